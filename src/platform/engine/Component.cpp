@@ -1,0 +1,57 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/system/Log.h"
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy() && !destroyRequested();
+}
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!awoken_) return;  // the pending Awake will look at the flag
+    if (on)
+        Engine::Get().Activate(this);
+    else
+        Engine::Get().Deactivate(this);
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!isActiveAndEnabled()) {
+        Log::Warning("a timed sequence cannot start on an inactive component of '" + name() + "'");
+        return 0;
+    }
+    return Engine::Get().AddRoutine(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { Engine::Get().RemoveRoutine(id); }
+void Component::StopAllRoutines() { Engine::Get().StopRoutinesOf(this); }
+
+namespace {
+Routine DelayedCall(std::function<void()> fn, float delay, float rate) {
+    co_await WaitSeconds{delay};
+    fn();
+    while (rate > 0) {
+        co_await WaitSeconds{rate};
+        fn();
+    }
+}
+}  // namespace
+
+RoutineId Component::Invoke(std::function<void()> fn, float delay) {
+    return StartRoutine(DelayedCall(std::move(fn), delay, 0));
+}
+
+RoutineId Component::InvokeRepeating(std::function<void()> fn, float delay, float rate) {
+    return StartRoutine(DelayedCall(std::move(fn), delay, rate > 0 ? rate : 0.0001f));
+}

@@ -1,0 +1,88 @@
+// A component: behaviour or data attached to a GameObject. Override only the
+// hooks you need; the engine calls them at the moments documented in
+// docs/ARCHITECTURE.md (frame order). Hooks that a component does not
+// override cost one call, after which the engine stops calling them.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+class GameObject;
+class Transform;
+class Collider;
+
+using RoutineId = std::uint64_t;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    // Behaviour switch. Turning it off calls OnDisable and stops the component's
+    // timed sequences; a component turned off in Awake never starts.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    // Timed sequences owned by this component.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Delayed and repeating calls in game time; cancelled like routines.
+    RoutineId Invoke(std::function<void()> fn, float delay);
+    RoutineId InvokeRepeating(std::function<void()> fn, float delay, float rate);
+    void CancelInvoke(RoutineId id) { StopRoutine(id); }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() { missing_ |= kUpdate; }
+    virtual void LateUpdate() { missing_ |= kLateUpdate; }
+    virtual void FixedUpdate() { missing_ |= kFixedUpdate; }
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {}
+    // Named messages sent to a whole object ("YouAreEaten").
+    virtual void OnMessage(std::string_view) {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    enum : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool onEnableCalled_ = false;  // between OnEnable and OnDisable
+    bool started_ = false;
+    bool startQueued_ = false;
+    std::uint8_t missing_ = 0;
+};
+
+// Entering through Transform.h, GameObject.h comes at the end of that file.
+#ifndef GOBBLE_TRANSFORM_IN_PROGRESS
+#include "platform/engine/GameObject.h"
+#endif

@@ -1,0 +1,350 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+template <typename T>
+T* Resolve(std::uint32_t slot, std::uint32_t generation) {
+    return static_cast<T*>(Object::Resolve(slot, generation));
+}
+// Engines cap one frame's game time so that a stall does not turn into a burst
+// of hundreds of physics steps.
+constexpr double kMaxGameDeltaPerFrame = 1.0 / 3.0;
+}  // namespace
+
+Engine& Engine::Get() {
+    static Engine engine;
+    return engine;
+}
+
+Engine::ConstructionScope::ConstructionScope() { ++Get().constructionDepth_; }
+
+Engine::ConstructionScope::~ConstructionScope() {
+    Engine& e = Get();
+    if (--e.constructionDepth_ > 0) return;
+    // Wake the new components in creation order. Activate may create more
+    // objects (a controller spawning the player in Awake); those join the list.
+    for (std::size_t i = 0; i < e.deferred_.size(); ++i) {
+        Component* c = e.deferred_[i];
+        if (!c) continue;
+        e.deferred_[i] = nullptr;
+        if (c->gameObject()->activeInHierarchy()) e.Activate(c);
+    }
+    e.deferred_.clear();
+}
+
+void Engine::Register(GameObject* go) { order_.push_back(go); }
+
+void Engine::ComponentAdded(Component* c) {
+    if (constructionDepth_ > 0) {
+        deferred_.push_back(c);
+        return;
+    }
+    if (c->gameObject()->activeInHierarchy()) Activate(c);
+}
+
+void Engine::Activate(Component* c) {
+    if (c->destroyRequested() || !c->gameObject()->activeInHierarchy()) return;
+    if (!c->awoken_) {
+        if (constructionDepth_ > 0) return;  // woken when the scope closes
+        c->awoken_ = true;
+        c->Awake();
+        // Awake may have switched the component or its object off.
+        if (!c->gameObject()->activeInHierarchy()) return;
+    }
+    if (c->enabled_ && !c->onEnableCalled_) {
+        c->onEnableCalled_ = true;
+        c->OnEnable();
+        if (!c->started_) QueueStart(c);
+    }
+}
+
+void Engine::Deactivate(Component* c) {
+    if (!c->onEnableCalled_) return;
+    c->onEnableCalled_ = false;
+    StopRoutinesOf(c);
+    c->OnDisable();
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->startQueued_) return;
+    c->startQueued_ = true;
+    pendingStart_.push_back({c->slot(), c->generation()});
+}
+
+void Engine::RunStarts() {
+    // Start of a component created during another's Start runs in the same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        const Entry e = pendingStart_[i];
+        Component* c = Resolve<Component>(e.slot, e.generation);
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        const Entry entry{c->slot(), c->generation()};
+        update_.push_back(entry);
+        lateUpdate_.push_back(entry);
+        fixedUpdate_.push_back(entry);
+        c->Start();
+    }
+    pendingStart_.clear();
+}
+
+template <typename Fn>
+void Engine::RunList(std::vector<Entry>& list, std::uint8_t flag, Fn call) {
+    const std::size_t n = list.size();
+    bool dead = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = Resolve<Component>(list[i].slot, list[i].generation);
+        if (!c || (c->missing_ & flag)) {
+            dead = true;
+            continue;
+        }
+        if (!c->isActiveAndEnabled()) continue;
+        call(c);
+        if (c->missing_ & flag) dead = true;
+    }
+    if (dead) {
+        std::erase_if(list, [flag](const Entry& e) {
+            Component* c = Resolve<Component>(e.slot, e.generation);
+            return !c || (c->missing_ & flag);
+        });
+    }
+}
+
+void Engine::RunFixedStep() {
+    Time::inFixedStep_ = true;
+    Time::fixedTime_ += Time::fixedDeltaTime_;
+    ++fixedSteps_;
+    RunList(fixedUpdate_, Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    physicsHooks.Raise(Time::fixedDeltaTime_);
+    Time::inFixedStep_ = false;
+}
+
+void Engine::Frame(float realDelta) {
+    if (realDelta < 0) realDelta = 0;
+    ++Time::frameCount_;
+    Time::unscaledDeltaTime_ = realDelta;
+    Time::unscaledTime_ += realDelta;
+    const double gameDelta = std::min<double>(realDelta, kMaxGameDeltaPerFrame) * Time::timeScale_;
+    Time::deltaTime_ = static_cast<float>(gameDelta);
+    Time::time_ += gameDelta;
+
+    inputHooks.Raise();
+    RunStarts();
+
+    accumulator_ += gameDelta;
+    // A tiny tolerance so that 0.04 of game time is exactly two steps.
+    while (accumulator_ + 1e-9 >= Time::fixedDeltaTime_) {
+        accumulator_ -= Time::fixedDeltaTime_;
+        RunFixedStep();
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    RunList(update_, Component::kUpdate, [](Component* c) { c->Update(); });
+    RunRoutines();
+    RunList(lateUpdate_, Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
+    renderHooks.Raise();
+
+    ProcessDestroys();
+    SceneManager::ApplyPendingLoad();
+    endOfFrameHooks.Raise();
+}
+
+// --- timed sequences -------------------------------------------------------
+
+RoutineId Engine::AddRoutine(Component* owner, Routine r) {
+    routine_detail::Handle h = r.release();
+    if (!h) return 0;
+    const RoutineId id = nextRoutineId_++;
+    // Runs at once up to its first wait, like a call.
+    if (!routine_detail::Advance(h)) {
+        DestroyRoutine(h);
+        return id;
+    }
+    routines_.push_back({id, {owner->slot(), owner->generation()}, h});
+    return id;
+}
+
+void Engine::DestroyRoutine(routine_detail::Handle h) {
+    if (!h) return;
+    if (auto child = h.promise().child) DestroyRoutine(child);
+    h.destroy();
+}
+
+void Engine::RemoveRoutine(RoutineId id) {
+    for (auto& r : routines_)
+        if (r.id == id && r.handle) {
+            // The handle may be running right now (a sequence stopping itself):
+            // it is destroyed by RunRoutines once it suspends.
+            r.id = 0;
+        }
+}
+
+void Engine::StopRoutinesOf(const Component* owner) {
+    for (auto& r : routines_)
+        if (r.owner.slot == owner->slot() && r.owner.generation == owner->generation()) r.id = 0;
+}
+
+void Engine::RunRoutines() {
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry& r = routines_[i];
+        if (r.id == 0 || !r.handle) continue;
+        Component* owner = Resolve<Component>(r.owner.slot, r.owner.generation);
+        if (!owner || !owner->isActiveAndEnabled()) {
+            r.id = 0;
+            continue;
+        }
+        if (!routine_detail::Ready(r.handle)) continue;
+        const routine_detail::Handle h = r.handle;
+        const bool running = routine_detail::Advance(h);
+        // routines_ may have grown (a sequence started another): re-index.
+        RoutineEntry& again = routines_[i];
+        if (!running) again.id = 0;
+    }
+    std::erase_if(routines_, [this](RoutineEntry& r) {
+        if (r.id != 0) return false;
+        DestroyRoutine(r.handle);
+        r.handle = {};
+        return true;
+    });
+}
+
+// --- destruction -----------------------------------------------------------
+
+void Engine::RequestDestroy(Object* target, float delay) {
+    if (delay > 0) {
+        delayedDestroys_.push_back({Time::time() + delay, {target->slot(), target->generation()}});
+        return;
+    }
+    if (target->destroyRequested_) return;
+    target->destroyRequested_ = true;
+    if (auto* go = dynamic_cast<GameObject*>(target)) {
+        // The whole subtree goes.
+        std::vector<Transform*> stack{go->transform()};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject()->destroyRequested_ = true;
+            for (auto& c : t->gameObject()->components_) c->destroyRequested_ = true;
+            for (Transform* child : t->children()) stack.push_back(child);
+        }
+    }
+    destroyQueue_.push_back({target->slot(), target->generation()});
+}
+
+void Engine::ProcessDestroys() {
+    if (!delayedDestroys_.empty()) {
+        const double now = Time::time();
+        std::vector<Entry> due;
+        std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+            if (d.at > now) return false;
+            due.push_back(d.target);
+            return true;
+        });
+        for (const Entry& e : due)
+            if (Object* o = Object::Resolve(e.slot, e.generation)) RequestDestroy(o, 0);
+    }
+    // OnDestroy may destroy more: loop until the queue stays empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<Entry> queue;
+        queue.swap(destroyQueue_);
+        for (const Entry& e : queue) {
+            Object* o = Object::Resolve(e.slot, e.generation);
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(go, false);
+            else
+                DestroyComponentNow(static_cast<Component*>(o));
+        }
+    }
+    FreeGraveyard();
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject();
+    if (c == go->transform()) return;  // a transform goes with its object
+    Deactivate(c);
+    StopRoutinesOf(c);
+    if (c->awoken_) c->OnDestroy();
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::DestroyNow(GameObject* go, bool parentGoing) {
+    if (go->freed_) return;
+    // Children first so that every OnDestroy still sees a whole parent chain.
+    for (Transform* child : std::vector<Transform*>(go->transform()->children()))
+        DestroyNow(child->gameObject(), true);
+    for (auto& c : go->components_) {
+        Deactivate(c.get());
+        StopRoutinesOf(c.get());
+    }
+    for (auto& c : go->components_)
+        if (c->awoken_) c->OnDestroy();
+    // A parent that goes too keeps its child list until it is freed itself.
+    if (Transform* p = go->transform()->parent(); p && !parentGoing) std::erase(p->children_, go->transform());
+    for (auto& c : deferred_)
+        if (c && c->gameObject() == go) c = nullptr;
+    go->freed_ = true;
+    graveyard_.push_back(go);
+}
+
+void Engine::FreeGraveyard() {
+    if (graveyard_.empty()) return;
+    std::erase_if(order_, [](const GameObject* go) { return go->freed_; });
+    for (GameObject* go : graveyard_) {
+        go->components_.clear();
+        delete go;
+    }
+    graveyard_.clear();
+}
+
+void Engine::DestroyScene() {
+    std::vector<GameObject*> roots;
+    for (GameObject* go : order_)
+        if (!go->transform()->parent() && !go->persistent_) roots.push_back(go);
+    for (GameObject* go : roots) RequestDestroy(go, 0);
+    ProcessDestroys();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    for (GameObject* go : std::vector<GameObject*>(order_)) {
+        Ref<GameObject> ref(go);
+        if (!ref || !go->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->isActiveAndEnabled() && c->awoken_) c->OnApplicationPause(paused);
+        }
+    }
+    pauseHooks.Raise(paused);
+}
+
+void Engine::Shutdown() {
+    for (GameObject* go : std::vector<GameObject*>(order_))
+        if (!go->transform()->parent()) RequestDestroy(go, 0);
+    ProcessDestroys();
+    for (auto& r : routines_) DestroyRoutine(r.handle);
+    routines_.clear();
+    pendingStart_.clear();
+    update_.clear();
+    lateUpdate_.clear();
+    fixedUpdate_.clear();
+    delayedDestroys_.clear();
+    deferred_.clear();
+    accumulator_ = 0;
+    fixedSteps_ = 0;
+    Time::time_ = Time::fixedTime_ = Time::unscaledTime_ = 0;
+    Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
+    Time::timeScale_ = 1;
+    Time::frameCount_ = 0;
+    SceneManager::Reset();
+}

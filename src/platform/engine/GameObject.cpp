@@ -1,0 +1,172 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+// Objects by tag, so that the per-step look-ups ("enemy", "obj") do not walk
+// the whole scene. Entries go stale when an object is retagged or destroyed;
+// they are checked on read and swept when they pile up.
+struct TagEntry {
+    Ref<GameObject> object;
+    std::uint32_t epoch;
+};
+struct TagBucket {
+    std::vector<TagEntry> entries;
+    std::size_t stale = 0;
+};
+std::unordered_map<std::string, TagBucket>& TagIndex() {
+    static std::unordered_map<std::string, TagBucket> index;
+    return index;
+}
+void MarkStale(const std::string& tag) {
+    auto& index = TagIndex();
+    auto it = index.find(tag);
+    if (it == index.end()) return;
+    TagBucket& bucket = it->second;
+    if (++bucket.stale > 64 && bucket.stale * 2 > bucket.entries.size()) {
+        std::erase_if(bucket.entries, [&](const TagEntry& e) {
+            const GameObject* go = e.object.get();
+            return !go || go->destroyRequested() || go->tag() != tag || go->tagEpochForIndex() != e.epoch;
+        });
+        bucket.stale = 0;
+    }
+}
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() { MarkStale(tag_); }
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    auto* go = new GameObject(std::move(name));
+    Engine::Get().Register(go);
+    go->transform_ = go->AddComponent<Transform>();
+    if (parent) go->transform_->SetParent(parent, false);
+    return go;
+}
+
+void GameObject::setTag(std::string t) {
+    if (t == tag_) return;
+    const std::string old = std::move(tag_);
+    tag_ = std::move(t);
+    ++tagEpoch_;
+    MarkStale(old);
+    TagIndex()[tag_].entries.push_back({Ref<GameObject>(this), tagEpoch_});
+}
+
+namespace {
+template <typename Fn>
+void ForEachTagged(std::string_view tag, bool activeOnly, Fn fn) {
+    auto& index = TagIndex();
+    auto it = index.find(std::string(tag));
+    if (it == index.end()) return;
+    for (const TagEntry& e : it->second.entries) {
+        GameObject* go = e.object.get();
+        if (!go || go->destroyRequested() || go->tag() != tag) continue;
+        if (activeOnly && !go->activeInHierarchy()) continue;
+        if (!fn(go, e.epoch)) return;
+    }
+}
+}  // namespace
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    ForEachTagged(tag, true, [&](GameObject* go, std::uint32_t epoch) {
+        if (epoch != go->tagEpoch_) return true;
+        found = go;
+        return false;
+    });
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    ForEachTagged(tag, true, [&](GameObject* go, std::uint32_t epoch) {
+        if (epoch == go->tagEpoch_) out.push_back(go);
+        return true;
+    });
+    return out;
+}
+
+int GameObject::CountWithTag(std::string_view tag) {
+    int n = 0;
+    ForEachTagged(tag, true, [&](GameObject* go, std::uint32_t epoch) {
+        if (epoch == go->tagEpoch_) ++n;
+        return true;
+    });
+    return n;
+}
+
+GameObject* GameObject::Find(std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (GameObject* go : Engine::Get().objects()) {
+        if (go->destroyRequested() || !go->activeInHierarchy() || go->name_ != first) continue;
+        if (slash == std::string_view::npos) return go;
+        if (go->transform_->parent()) continue;  // a path starts at a root
+        if (Transform* t = go->transform_->Find(path.substr(slash + 1)); t && t->gameObject()->activeInHierarchy())
+            return t->gameObject();
+    }
+    return nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    Engine::Get().ComponentAdded(raw);
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    const Transform* p = transform_->parent();
+    UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Engine& engine = Engine::Get();
+    // Components of this object first, then the children, as engines do.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (now)
+            engine.Activate(c);
+        else
+            engine.Deactivate(c);
+    }
+    for (Transform* child : std::vector<Transform*>(transform_->children()))
+        child->gameObject()->UpdateActiveInHierarchy(now);
+}
+
+void GameObject::SendMessage(std::string_view message) {
+    if (!activeInHierarchy_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->awoken_) c->OnMessage(message);
+    }
+}
+
+void GameObject::Destroy(Object* target, float delay) {
+    if (target) Engine::Get().RequestDestroy(target, delay);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* target) {
+    if (!target) return;
+    Transform* root = target->transform_;
+    while (root->parent()) root = root->parent();
+    root->gameObject()->persistent_ = true;
+}
+
+void GameObject::Place(Vec3 position, Quat rotation, Transform* parent) {
+    if (parent) transform_->SetParent(parent, false);
+    transform_->setPosition(position);
+    transform_->setRotation(rotation);
+}

@@ -1,0 +1,189 @@
+// A scene object: name, tag, layer, active flag, a Transform and components in
+// the order added. Objects are owned by the engine; refer to them across
+// frames with Ref<GameObject>, which reads as null once they are destroyed.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+class Transform;
+
+class GameObject : public Object {
+public:
+    // Creates an active object in the active scene, optionally under a parent.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t);
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void setLayer(int l) { layer_ = l; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+
+    Transform* transform() const { return transform_; }
+
+    template <typename T, typename... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object first, then its children depth first. Inactive objects are
+    // skipped unless asked for.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // This object first, then its parents.
+    template <typename T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls OnMessage(name) on every component of this (active) object.
+    void SendMessage(std::string_view message);
+
+    // Look-ups over the whole scene; only active objects are found.
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static int CountWithTag(std::string_view tag);
+
+    // Destroys at the end of the frame (or after delay seconds of game time).
+    static void Destroy(Object* target, float delay = 0);
+    static void DontDestroyOnLoad(GameObject* target);
+    bool persistent() const { return persistent_; }
+    std::uint32_t tagEpochForIndex() const { return tagEpoch_; }
+
+    // Builds an object tree with Awake deferred until it is complete and placed,
+    // so that a template's components wake up at their final pose.
+    template <typename Builder>
+    static GameObject* InstantiateWith(Builder&& build, Vec3 position, Quat rotation, Transform* parent);
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Component;
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> c);
+    void UpdateActiveInHierarchy(bool parentActive);
+    void Place(Vec3 position, Quat rotation, Transform* parent);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool persistent_ = false;
+    bool freed_ = false;
+    std::uint32_t tagEpoch_ = 0;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+#include "platform/engine/Transform.h"
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->children())
+        if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* child : transform_->children()) {
+        auto more = child->gameObject()->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+// First component of type T on an active object (or any object when asked),
+// in creation order.
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false);
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+#include "platform/engine/Engine.h"
+
+template <typename Builder>
+GameObject* GameObject::InstantiateWith(Builder&& build, Vec3 position, Quat rotation, Transform* parent) {
+    Engine::ConstructionScope scope;
+    GameObject* root = build();
+    if (root) root->Place(position, rotation, parent);
+    return root;
+}
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive) {
+    for (GameObject* go : Engine::Get().objects()) {
+        if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
+        if (auto* t = go->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (GameObject* go : Engine::Get().objects()) {
+        if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
+        for (auto* t : go->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}

@@ -1,0 +1,70 @@
+#include "platform/engine/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/GameObject.h"
+
+namespace {
+std::string& AssetsDirStorage() {
+    static std::string dir = [] {
+        if (const char* env = std::getenv("GOBBLE_ASSETS"); env && *env) return std::string(env);
+        return std::string(GOBBLE_SOURCE_ASSETS);
+    }();
+    return dir;
+}
+
+// Resource names come from our own content, but downloaded data can end up in
+// them too: only plain relative names inside the assets folder are allowed.
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return name.find('\0') == std::string_view::npos;
+}
+}  // namespace
+
+const std::string& Resources::AssetsDir() { return AssetsDirStorage(); }
+void Resources::SetAssetsDir(std::string dir) { AssetsDirStorage() = std::move(dir); }
+
+std::string Resources::PathOf(std::string_view name) {
+    if (!IsSafeName(name)) return {};
+    return AssetsDir() + "/" + std::string(name);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+    const std::string base = PathOf(name);
+    if (base.empty()) return std::nullopt;
+    for (const char* ext : {"", ".txt", ".json"}) {
+        std::ifstream in(base + ext, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        if (in.bad()) continue;
+        return ss.str();
+    }
+    return std::nullopt;
+}
+
+std::unordered_map<std::string, Resources::TemplateBuilder>& Resources::Templates() {
+    static std::unordered_map<std::string, TemplateBuilder> templates;
+    return templates;
+}
+
+void Resources::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+    Templates()[name] = std::move(builder);
+}
+
+bool Resources::HasTemplate(std::string_view name) { return Templates().count(std::string(name)) != 0; }
+
+GameObject* Resources::Instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
+    auto it = Templates().find(std::string(name));
+    if (it == Templates().end()) return nullptr;
+    return GameObject::InstantiateWith(it->second, position, rotation, parent);
+}

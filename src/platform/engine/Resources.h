@@ -1,0 +1,41 @@
+// Resources by name, as the game loads them: spawn templates (builders that
+// make a fresh object tree), text assets and settings assets (files under
+// assets/), textures and sprites (by name; the window back end gives them
+// pixels). Names use '/' as in "Menu/BoyMenu"; they never leave the assets
+// folder.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/engine/Math.h"
+
+class GameObject;
+class Transform;
+
+class Resources {
+public:
+    // Builds a fresh, active object tree in the active scene and returns its root.
+    using TemplateBuilder = std::function<GameObject*()>;
+
+    // The assets folder: $GOBBLE_ASSETS, else the folder the build was made from.
+    static const std::string& AssetsDir();
+    static void SetAssetsDir(std::string dir);
+
+    // A text asset: assets/<name> with the first extension that exists of
+    // "", ".txt", ".json". Empty when missing or when the name would leave the folder.
+    static std::optional<std::string> LoadText(std::string_view name);
+    static std::string PathOf(std::string_view name);  // empty when the name is unsafe
+
+    static void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+    static bool HasTemplate(std::string_view name);
+    // Clones the template at a position and rotation, optionally under a parent.
+    // Null when no template of that name is registered.
+    static GameObject* Instantiate(std::string_view name, Vec3 position = {}, Quat rotation = Quat{1, 0, 0, 0},
+                                   Transform* parent = nullptr);
+
+private:
+    static std::unordered_map<std::string, TemplateBuilder>& Templates();
+};

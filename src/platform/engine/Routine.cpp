@@ -1,0 +1,91 @@
+#include "platform/engine/Routine.h"
+
+#include "platform/engine/Time.h"
+#include "platform/system/Log.h"
+
+namespace routine_detail {
+
+Routine Promise::get_return_object() { return Routine(Handle::from_promise(*this)); }
+
+void Promise::unhandled_exception() {
+    // A failing sequence ends; the rest of the game goes on.
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("timed sequence stopped by an exception: ") + e.what());
+    } catch (...) {
+        Log::Error("timed sequence stopped by an exception");
+    }
+}
+
+std::suspend_always Promise::await_transform(NextFrame) {
+    wait = WaitKind::NextFrame;
+    return {};
+}
+std::suspend_always Promise::await_transform(WaitSeconds w) {
+    wait = WaitKind::GameTime;
+    until = Time::time() + w.seconds;
+    return {};
+}
+std::suspend_always Promise::await_transform(WaitRealtime w) {
+    wait = WaitKind::RealTime;
+    until = Time::realtimeSinceStartup() + w.seconds;
+    return {};
+}
+std::suspend_always Promise::await_transform(WaitUntil w) {
+    wait = WaitKind::Condition;
+    condition = std::move(w.condition);
+    return {};
+}
+std::suspend_always Promise::await_transform(Routine&& childRoutine) {
+    Handle c = childRoutine.release();
+    if (!c) {
+        wait = WaitKind::NextFrame;
+        return {};
+    }
+    wait = WaitKind::Child;
+    child = c;
+    c.promise().parent = Handle::from_promise(*this);
+    return {};
+}
+
+bool Ready(Handle h) {
+    Promise& p = h.promise();
+    switch (p.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameTime:
+            return Time::time() >= p.until;
+        case WaitKind::RealTime:
+            return Time::realtimeSinceStartup() >= p.until;
+        case WaitKind::Condition:
+            return !p.condition || p.condition();
+        case WaitKind::Child:
+            return p.child && Ready(p.child);
+    }
+    return true;
+}
+
+bool Advance(Handle h) {
+    Promise& p = h.promise();
+    if (p.done) return false;
+    if (p.wait == WaitKind::Child) {
+        if (Advance(p.child)) return true;  // child still running
+        p.child.destroy();
+        p.child = {};
+    }
+    // Resume this one; a freshly awaited child starts at once, like a nested call.
+    for (;;) {
+        p.wait = WaitKind::None;
+        p.condition = nullptr;
+        h.resume();
+        if (p.done) return false;
+        if (p.wait != WaitKind::Child) return true;
+        if (Advance(p.child)) return true;
+        p.child.destroy();
+        p.child = {};
+    }
+}
+
+}  // namespace routine_detail

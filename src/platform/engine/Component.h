@@ -71,6 +71,7 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class PhysicsDispatch;  // delivers trigger contacts
     enum : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
 
     GameObject* gameObject_ = nullptr;

@@ -1,0 +1,45 @@
+// The settings assets of the game, one of each settings class, read from
+// assets/settings/<file>.json over their built-in values. They live for the
+// whole run; the game reads them through each class's static `instance`.
+//
+// A missing or unreadable file is logged and the asset keeps its built-in
+// values: the game must start with whatever settings files it has.
+#pragma once
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "framework/fire/RemoteSettingsBase.h"
+
+namespace Halvorn::Fire {
+
+class SettingsAssets {
+public:
+    // Every settings asset, on its built-in values; nothing is read yet.
+    SettingsAssets();
+    ~SettingsAssets();
+    SettingsAssets(const SettingsAssets&) = delete;
+    SettingsAssets& operator=(const SettingsAssets&) = delete;
+
+    // Applies each asset's file, then Init() on each so every instance is set.
+    void Load();
+    // Setup() on each, so each applies its remote value. One asset that fails
+    // does not keep the others from their values.
+    void Setup();
+
+    std::span<RemoteSettingsBase* const> Assets() const { return assets_; }
+
+    // The run's assets: loaded by the first call, the same objects (with
+    // whatever remote values they took since) on every later one.
+    static SettingsAssets& LoadAll();
+    // Setup() on the run's assets, loading them first if needed.
+    static void SetupAll();
+
+private:
+    std::vector<std::unique_ptr<RemoteSettingsBase>> owned_;
+    std::vector<RemoteSettingsBase*> assets_;
+    std::vector<std::string_view> resources_;
+};
+
+}  // namespace Halvorn::Fire

@@ -1,0 +1,34 @@
+// A remote-configuration service for tests: values set by hand, the keys read
+// kept in order, and keys that throw to stand for a failing back end.
+// Installs itself as the current service for its lifetime.
+#pragma once
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/RemoteConfig.h"
+
+class FakeRemoteConfig : public RemoteConfig {
+public:
+    FakeRemoteConfig() { RemoteConfig::SetCurrent(this); }
+    ~FakeRemoteConfig() override { RemoteConfig::SetCurrent(nullptr); }
+
+    void Set(const std::string& key, std::string text, ValueSource source = ValueSource::RemoteValue) {
+        ConfigValue& value = values[key];
+        value.source = source;
+        value.stringValue = std::move(text);
+    }
+
+    ConfigValue GetValue(std::string_view key) const override {
+        keysRead.emplace_back(key);
+        if (throwingKeys.count(std::string(key))) throw std::runtime_error("back end failed");
+        const auto it = values.find(std::string(key));
+        return it == values.end() ? ConfigValue{} : it->second;
+    }
+
+    std::map<std::string, ConfigValue> values;
+    std::set<std::string> throwingKeys;
+    mutable std::vector<std::string> keysRead;
+};

@@ -1,0 +1,45 @@
+// What the game asks about the application it runs in: who it is, where its
+// data lives, whether this is a development build, and a way to hand a link to
+// the desktop's opener (store pages, the privacy policy).
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Application {
+public:
+    static constexpr std::string_view identifier = "com.halvorn.gobblearena";
+    static constexpr std::string_view productName = "Gobble Arena";
+    static constexpr std::string_view version = "1.0.0";
+#if defined(GOBBLE_DEVELOPMENT_BUILD)
+    static constexpr bool isDevelopmentBuild = true;
+#else
+    static constexpr bool isDevelopmentBuild = false;
+#endif
+
+    // Screen sleep timeout in seconds, or one of the two special values. The
+    // window back end reads it each frame and keeps the screen awake on NeverSleep.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    static inline int sleepTimeout = SystemSetting;
+
+    // The persistent data folder, created when first asked for. The app sets it
+    // from --data-dir; otherwise $XDG_DATA_HOME/gobble-arena, falling back to
+    // ~/.local/share/gobble-arena. An empty path returns to that default.
+    static std::filesystem::path PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path dir);
+    static std::filesystem::path DefaultDataPath();
+
+    // Hands the URL to the system opener (xdg-open on PATH) as one argument,
+    // without a shell, and returns at once. False, with a log line, when the URL
+    // is refused or no opener could be started.
+    static bool OpenURL(std::string_view url);
+
+    // Tests replace the opener to see the URL instead of launching a browser.
+    // The handler returns what OpenURL should. An empty handler restores the real one.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static void SetUrlOpener(UrlOpener opener);
+
+    static constexpr std::string_view kOpenerProgram = "xdg-open";
+};

@@ -1,0 +1,99 @@
+#include "platform/system/Log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <mutex>
+
+namespace {
+struct LogState {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    bool echo = true;
+    std::deque<Log::Line> recent;
+};
+
+// Never destroyed: objects torn down at exit (the preference store's last
+// flush) may still log after this file's statics would be gone.
+LogState& State() {
+    static LogState* state = new LogState;
+    return *state;
+}
+
+// "2024-05-01 12:34:56.789" in UTC: players' reports come from every time zone.
+std::string Timestamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t secs = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return fmt::format("{}.{:03}", buf, millis);
+}
+}  // namespace
+
+std::string_view Log::LevelName(Level level) {
+    switch (level) {
+        case Level::Info: return "Info";
+        case Level::Warning: return "Warning";
+        case Level::Error: return "Error";
+    }
+    return "Info";
+}
+
+void Log::Write(Level level, std::string_view message) {
+    const std::string line = fmt::format("{} [{}] {}\n", Timestamp(), LevelName(level), message);
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.echo) std::fputs(line.c_str(), stderr);
+    if (s.file) {
+        std::fputs(line.c_str(), s.file);
+        // Each line goes out at once: the line before a crash is the one we need.
+        std::fflush(s.file);
+    }
+    if (s.recent.size() == kRecentCapacity) s.recent.pop_front();
+    s.recent.push_back(Line{level, std::string(message)});
+}
+
+bool Log::Open(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    const std::filesystem::path path = dataDir / "log.txt";
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    {
+        LogState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.file) std::fclose(s.file);
+        s.file = file;
+    }
+    if (!file) Warning("Log: cannot open {}; logging to stderr only", path.string());
+    return file != nullptr;
+}
+
+void Log::Close() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+}
+
+void Log::SetEcho(bool toStderr) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = toStderr;
+}
+
+std::vector<Log::Line> Log::RecentLines() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return {s.recent.begin(), s.recent.end()};
+}
+
+void Log::ClearRecent() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.recent.clear();
+}

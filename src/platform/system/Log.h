@@ -1,0 +1,57 @@
+// The diagnostic log: plain text lines, one per message, appended to log.txt
+// in the data folder and echoed to stderr. Never stdout: the headless runner
+// speaks JSON lines there and a stray message would break its reader.
+// Safe to call from any thread (SDK workers log too).
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+
+    struct Line {
+        Level level;
+        std::string message;
+    };
+
+    static void Info(std::string_view message) { Write(Level::Info, message); }
+    static void Warning(std::string_view message) { Write(Level::Warning, message); }
+    static void Error(std::string_view message) { Write(Level::Error, message); }
+
+    // fmt-style forms. They take at least one argument so that a plain string
+    // always picks the overload above (and braces in it are not parsed).
+    template <typename A, typename... Rest>
+    static void Info(fmt::format_string<A, Rest...> f, A&& a, Rest&&... rest) {
+        Write(Level::Info, fmt::format(f, std::forward<A>(a), std::forward<Rest>(rest)...));
+    }
+    template <typename A, typename... Rest>
+    static void Warning(fmt::format_string<A, Rest...> f, A&& a, Rest&&... rest) {
+        Write(Level::Warning, fmt::format(f, std::forward<A>(a), std::forward<Rest>(rest)...));
+    }
+    template <typename A, typename... Rest>
+    static void Error(fmt::format_string<A, Rest...> f, A&& a, Rest&&... rest) {
+        Write(Level::Error, fmt::format(f, std::forward<A>(a), std::forward<Rest>(rest)...));
+    }
+
+    static void Write(Level level, std::string_view message);
+
+    // Appends to <dataDir>/log.txt from now on (closing a file opened before).
+    // Returns false, and keeps logging to stderr only, when the file cannot be opened.
+    static bool Open(const std::filesystem::path& dataDir);
+    static void Close();
+    static void SetEcho(bool toStderr);
+
+    // The most recent lines, oldest first, so tests can assert on what was said.
+    static constexpr std::size_t kRecentCapacity = 256;
+    static std::vector<Line> RecentLines();
+    static void ClearRecent();
+
+    static std::string_view LevelName(Level level);
+};

@@ -1,0 +1,100 @@
+#include "platform/system/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/system/ScratchDir.h"
+
+namespace {
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::ClearRecent();
+    }
+    void TearDown() override {
+        Log::Close();
+        Log::SetEcho(true);
+    }
+    ScratchDir dir;
+};
+
+TEST_F(LogTest, KeepsRecentLinesWithTheirLevel) {
+    Log::Info("plain {braces} stay as written");
+    Log::Warning("asset {} missing, {} left", "nicknames", 3);
+    Log::Error(std::string("from a string"));
+
+    const auto lines = Log::RecentLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].level, Log::Level::Info);
+    EXPECT_EQ(lines[0].message, "plain {braces} stay as written");
+    EXPECT_EQ(lines[1].level, Log::Level::Warning);
+    EXPECT_EQ(lines[1].message, "asset nicknames missing, 3 left");
+    EXPECT_EQ(lines[2].level, Log::Level::Error);
+
+    for (std::size_t i = 0; i < Log::kRecentCapacity + 10; ++i) Log::Info("line {}", i);
+    const auto ring = Log::RecentLines();
+    ASSERT_EQ(ring.size(), Log::kRecentCapacity);
+    EXPECT_EQ(ring.front().message, "line 10");
+    EXPECT_EQ(ring.back().message, fmt::format("line {}", Log::kRecentCapacity + 9));
+}
+
+TEST_F(LogTest, AppendsToTheFileAndNeverWritesStdout) {
+    Log::SetEcho(true);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(Log::Open(dir.path()));
+    Log::Info("first run");
+    Log::Close();
+    ASSERT_TRUE(Log::Open(dir.path()));  // a second start appends
+    Log::Error("second run");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("[Error] second run"), std::string::npos);
+    const auto lines = ReadLines(dir / "log.txt");
+    ASSERT_EQ(lines.size(), 2u);
+    const std::regex shape(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[(Info|Error)\] (first|second) run)");
+    for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+}
+
+TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
+    ASSERT_TRUE(Log::Open(dir.path()));
+    constexpr int kThreads = 8, kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) Log::Info("thread {} line {} {}", t, i, std::string(40, 'x'));
+        });
+    for (auto& th : threads) th.join();
+    Log::Close();
+
+    const auto lines = ReadLines(dir / "log.txt");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kThreads * kLines));
+    const std::regex shape(R"(.* \[Info\] thread \d line \d+ x{40})");
+    for (const auto& line : lines) ASSERT_TRUE(std::regex_match(line, shape)) << line;
+}
+
+TEST_F(LogTest, UnusableFolderFallsBackToStderr) {
+    std::ofstream(dir / "file") << "not a folder";
+    EXPECT_FALSE(Log::Open(dir / "file"));
+    Log::Info("still logged");
+    const auto lines = Log::RecentLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, Log::Level::Warning);
+    EXPECT_EQ(lines[1].message, "still logged");
+}
+}  // namespace

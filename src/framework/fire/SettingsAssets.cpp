@@ -56,7 +56,8 @@ void SettingsAssets::Setup() {
         try {
             asset->Setup();
         } catch (const std::exception& e) {
-            Log::Error("Settings asset {} failed to apply its remote value: {}", asset->ClassName(), e.what());
+            Log::Error("Settings asset {} failed to apply its remote value: {}", asset->ClassName(),
+                       e.what());
         }
     }
 }

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "framework/fire/AnalyticsSettings.h"
+#include "framework/fire/FakeRemoteConfig.h"
 #include "framework/fire/RemoteSettings.h"
 #include "framework/fire/settings/GameSettings.h"
-#include "framework/fire/FakeRemoteConfig.h"
 
 using Halvorn::Fire::AnalyticsSettings;
 using Halvorn::Fire::EventHookType;
@@ -127,8 +126,8 @@ TEST_F(RemoteSettingsTest, OnUpdatedOnlyAfterAnOverwrite) {
 
 TEST_F(RemoteSettingsTest, MalformedValuesChangeNothing) {
     const char* texts[] = {
-        "{",     R"({"GameTime": 60)", R"({"GameTime": })", R"({"GameTime": 60,})", "[1, 2]",
-        "60",    "null",              R"("GameTime")",     "garbage",             R"({"GameTime": 60} x)",
+        "{",    R"({"GameTime": 60)", R"({"GameTime": })", R"({"GameTime": 60,})",  "[1, 2]", "60",
+        "null", R"("GameTime")",      "garbage",           R"({"GameTime": 60} x)",
     };
     const std::string builtIn = GameSettings().GetJson();
     for (const char* text : texts) {
@@ -230,9 +229,9 @@ TEST_F(RemoteSettingsTest, GetJsonRoundTripsEveryField) {
     const Json written = Json::parse(game.GetJson());
     std::vector<std::string> keys;
     for (const auto& [key, value] : written.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "GameTime", "GameUnitMoveSpeedMultiplier", "GameFakeLoadingTime",
-                                              "GameAskForAdditionalTime", "GameIsRingEnabled",
-                                              "GameObjectSpawnTime"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "GameTime", "GameUnitMoveSpeedMultiplier",
+                                              "GameFakeLoadingTime", "GameAskForAdditionalTime",
+                                              "GameIsRingEnabled", "GameObjectSpawnTime"}));
 }
 
 TEST_F(RemoteSettingsTest, IntArraysSplitAtEverySeparator) {

@@ -8,8 +8,9 @@
 
 namespace Halvorn::Fire {
 namespace {
-// "::RemoteConfig" is the platform service; the framework's own RemoteConfig
-// component lives in this namespace and drives it.
+// "::RemoteConfig" is the platform service. Spelled out because the
+// framework's RemoteConfig component, which drives the fetches, belongs to
+// this namespace and would otherwise hide it.
 using Service = ::RemoteConfig;
 
 constexpr const char* idMember = "id";

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +16,18 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// The line without its "2024-05-01 12:34:56.789 " stamp; empty when the stamp
+// does not have that shape.
+std::string AfterStamp(const std::string& line) {
+    const std::string shape = "dddd-dd-dd dd:dd:dd.ddd ";
+    if (line.size() < shape.size()) return {};
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = line[i] >= '0' && line[i] <= '9';
+        if (shape[i] == 'd' ? !digit : line[i] != shape[i]) return {};
+    }
+    return line.substr(shape.size());
 }
 
 class LogTest : public ::testing::Test {
@@ -67,8 +79,8 @@ TEST_F(LogTest, AppendsToTheFileAndNeverWritesStdout) {
     EXPECT_NE(err.find("[Error] second run"), std::string::npos);
     const auto lines = ReadLines(dir / "log.txt");
     ASSERT_EQ(lines.size(), 2u);
-    const std::regex shape(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[(Info|Error)\] (first|second) run)");
-    for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+    EXPECT_EQ(AfterStamp(lines[0]), "[Info] first run");
+    EXPECT_EQ(AfterStamp(lines[1]), "[Error] second run");
 }
 
 TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
@@ -84,8 +96,15 @@ TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
 
     const auto lines = ReadLines(dir / "log.txt");
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kThreads * kLines));
-    const std::regex shape(R"(.* \[Info\] thread \d line \d+ x{40})");
-    for (const auto& line : lines) ASSERT_TRUE(std::regex_match(line, shape)) << line;
+    std::vector<int> next(kThreads, 0);  // each thread's lines arrive whole and in its order
+    for (const auto& line : lines) {
+        int t = -1, i = -1;
+        const std::string rest = AfterStamp(line);
+        ASSERT_EQ(std::sscanf(rest.c_str(), "[Info] thread %d line %d", &t, &i), 2) << line;
+        ASSERT_TRUE(t >= 0 && t < kThreads) << line;
+        EXPECT_EQ(i, next[t]++) << line;
+        EXPECT_EQ(rest.substr(rest.size() - 41), " " + std::string(40, 'x')) << line;
+    }
 }
 
 TEST_F(LogTest, UnusableFolderFallsBackToStderr) {

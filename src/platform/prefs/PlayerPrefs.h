@@ -1,0 +1,33 @@
+// The preference store as the game and the framework call it: static, one
+// store per process, guarded by one lock because SDK callbacks on worker
+// threads reach it through the framework. Until Open is called (and after
+// Close) it works in memory only.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class PlayerPrefs {
+public:
+    static constexpr std::string_view kFileName = "prefs.sqlite3";
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();  // commits pending changes now
+
+    // Opens <dataDir>/prefs.sqlite3 (creating the folder), replacing the store
+    // in use after flushing it. False when the file could not be had and the
+    // store works in memory.
+    static bool Open(const std::filesystem::path& dataDir);
+    static void Close();                // flushes, then continues in memory, empty
+    static void Tick(double realNow);   // once a frame, real seconds
+    static void UseMemoryOnly();        // a fresh, empty store that never touches disk
+    static bool IsPersistent();
+};

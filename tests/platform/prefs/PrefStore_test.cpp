@@ -1,0 +1,244 @@
+#include "platform/prefs/PrefStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <climits>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "platform/system/Log.h"
+#include "platform/system/ScratchDir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+bool Logged(Log::Level level, std::string_view text) {
+    for (const auto& line : Log::RecentLines())
+        if (line.level == level && line.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class PrefStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::ClearRecent();
+    }
+    void TearDown() override { Log::SetEcho(true); }
+
+    // What a fresh start would read: only what has been committed to the file.
+    std::unique_ptr<PrefStore> Reopen() const { return std::make_unique<PrefStore>(file); }
+
+    ScratchDir dir;
+    fs::path file = dir / "prefs.sqlite3";
+};
+
+TEST_F(PrefStoreTest, ValuesSurviveTheFileExactly) {
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    const std::string strings[] = {"", "Гоша 🦖", "nul\0inside"s, "it's \"quoted\""};
+    {
+        PrefStore store(file);
+        ASSERT_TRUE(store.IsPersistent());
+        store.SetInt("min", INT_MIN);
+        store.SetInt("max", INT_MAX);
+        for (std::size_t i = 0; i < std::size(floats); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(strings); ++i) store.SetString("s" + std::to_string(i), strings[i]);
+        store.SetString("x'); DROP TABLE prefs; --", "key text is only ever a bound value");
+        ASSERT_TRUE(store.Flush());
+    }
+    const auto back = Reopen();
+    EXPECT_EQ(back->GetInt("min"), INT_MIN);
+    EXPECT_EQ(back->GetInt("max"), INT_MAX);
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back->GetFloat("f" + std::to_string(i), 42.0f)),
+                  std::bit_cast<std::uint32_t>(floats[i]))
+            << i;
+    for (std::size_t i = 0; i < std::size(strings); ++i)
+        EXPECT_EQ(back->GetString("s" + std::to_string(i), "absent"), strings[i]) << i;
+    EXPECT_EQ(back->GetString("x'); DROP TABLE prefs; --"), "key text is only ever a bound value");
+}
+
+TEST_F(PrefStoreTest, ReadingWithAnotherTypeGivesTheDefault) {
+    PrefStore store(file);
+    store.SetInt("a", 5);
+    EXPECT_EQ(store.GetFloat("a", 7.5f), 7.5f);
+    EXPECT_EQ(store.GetString("a", "dflt"), "dflt");
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("absent", -1), -1);
+
+    store.SetString("a", "now text");  // a write with another type replaces the value
+    EXPECT_EQ(store.GetInt("a", -1), -1);
+    store.Flush();
+    EXPECT_EQ(Reopen()->GetString("a"), "now text");
+    EXPECT_EQ(Reopen()->GetInt("a", -1), -1);
+}
+
+TEST_F(PrefStoreTest, TickCommitsOnceTheOldestChangeIsASecondOld) {
+    PrefStore store(file);
+    store.Tick(100.0);
+    store.SetInt("first", 1);  // stamped 100.0
+    store.Tick(100.5);
+    store.SetInt("second", 2);  // joins the pending batch
+    store.Tick(100.99);
+    EXPECT_FALSE(Reopen()->HasKey("first"));
+    EXPECT_TRUE(store.HasUnsavedChanges());
+
+    store.Tick(101.0);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    const auto committed = Reopen();
+    EXPECT_EQ(committed->GetInt("first"), 1);
+    EXPECT_EQ(committed->GetInt("second"), 2);
+
+    // The next batch starts its own second.
+    store.Tick(101.5);
+    store.DeleteKey("first");
+    store.Tick(102.4);
+    EXPECT_TRUE(Reopen()->HasKey("first"));
+    store.Tick(102.5);
+    EXPECT_FALSE(Reopen()->HasKey("first"));
+}
+
+TEST_F(PrefStoreTest, FlushAndDeletionsReachTheFile) {
+    PrefStore store(file);
+    store.SetInt("keep", 1);
+    store.SetInt("drop", 2);
+    store.SetString("old", "x");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(Reopen()->GetInt("drop"), 2);
+
+    store.DeleteKey("drop");
+    store.Flush();
+    EXPECT_FALSE(Reopen()->HasKey("drop"));
+    EXPECT_TRUE(Reopen()->HasKey("keep"));
+
+    // Delete everything, then write again before the commit: only the new key stays.
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("keep"));
+    store.SetInt("fresh", 3);
+    store.Flush();
+    const auto back = Reopen();
+    EXPECT_FALSE(back->HasKey("keep"));
+    EXPECT_FALSE(back->HasKey("old"));
+    EXPECT_EQ(back->GetInt("fresh"), 3);
+}
+
+TEST_F(PrefStoreTest, DestructionFlushes) {
+    {
+        PrefStore store(file);
+        store.SetInt("late", 9);
+    }
+    EXPECT_EQ(Reopen()->GetInt("late"), 9);
+}
+
+// A damaged file is kept for inspection under another name, and the game
+// carries on with an empty store that saves normally.
+class DamagedFileTest : public PrefStoreTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void Damage() {
+        if (GetParam() == std::string_view("garbage")) {
+            std::ofstream(file, std::ios::binary) << std::string(8192, '\x5a');
+            return;
+        }
+        {
+            PrefStore store(file);
+            for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+        }
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);  // page 2 onwards: page headers and cells, the file header intact
+        f << std::string(2000, '\xff');
+    }
+};
+
+TEST_P(DamagedFileTest, MovesItAsideAndStartsEmpty) {
+    Damage();
+    const std::string damaged = ReadFile(file);
+
+    PrefStore store(file);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_FALSE(store.HasKey("key1"));
+    EXPECT_TRUE(Logged(Log::Level::Error, "damaged"));
+    EXPECT_TRUE(ReadFile(dir / "prefs.sqlite3.corrupt") == damaged) << "the damaged file is kept as it was";
+
+    store.SetInt("after", 1);
+    store.Flush();
+    EXPECT_EQ(Reopen()->GetInt("after"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DamagedFileTest, ::testing::Values("garbage", "clobbered-pages"));
+
+TEST_F(PrefStoreTest, UnopenableFileKeepsWorkingInMemory) {
+    fs::create_directories(file);  // a folder where the file should be
+    PrefStore store(file);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(Logged(Log::Level::Error, "in memory"));
+    store.SetInt("a", 4);
+    store.Tick(10.0);
+    EXPECT_EQ(store.GetInt("a"), 4);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(PrefStoreTest, SkipsRowsItCannotRead) {
+    {
+        PrefStore store(file);
+        store.SetInt("good", 1);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('wide', 'int', 4294967296);"
+                           "INSERT INTO prefs VALUES('odd', 'bool', 1);"
+                           "INSERT INTO prefs VALUES('mixed', 'int', 'text');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const auto back = Reopen();
+    EXPECT_EQ(back->GetInt("good"), 1);
+    EXPECT_FALSE(back->HasKey("wide"));
+    EXPECT_FALSE(back->HasKey("odd"));
+    EXPECT_FALSE(back->HasKey("mixed"));
+    EXPECT_TRUE(Logged(Log::Level::Warning, "skipped 3"));
+}
+
+// While another writer holds the file, the commit fails; nothing is dropped and
+// the same changes go in once the file is free again.
+TEST_F(PrefStoreTest, FailedCommitKeepsChangesPending) {
+    PrefStore store(file);
+    store.Tick(0.0);
+    store.SetInt("a", 1);
+    store.DeleteKey("never-there");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(Logged(Log::Level::Error, "could not save"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store.Tick(0.5);  // a retry waits a second after the failure
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    store.Tick(1.0);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(Reopen()->GetInt("a"), 1);
+}
+}  // namespace

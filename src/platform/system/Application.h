@@ -18,8 +18,9 @@ public:
     static constexpr bool isDevelopmentBuild = false;
 #endif
 
-    // Screen sleep timeout in seconds, or one of the two special values. The
-    // window back end reads it each frame and keeps the screen awake on NeverSleep.
+    // Screen sleep timeout in seconds, or one of the two special values. A plain
+    // field: the game sets NeverSleep while it runs, and the window back end is
+    // the one that acts on it (a headless run has no screen to dim).
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
     static inline int sleepTimeout = SystemSetting;

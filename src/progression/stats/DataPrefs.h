@@ -1,0 +1,11 @@
+// Plain per-kind counters of what the player ate, one preference key each
+// ("DinoEaten_Rat", "ObjectEaten_Car"). Nothing in the game reads them back;
+// they are kept for the record of every install.
+#pragma once
+#include "match/GameEnums.h"
+
+class DataPrefs {
+public:
+    static void OnEnemyEaten(DinoType dinoType);
+    static void ObjectEaten(ObjectType objectType);
+};

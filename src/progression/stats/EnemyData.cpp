@@ -1,0 +1,11 @@
+#include "progression/stats/EnemyData.h"
+
+#include "progression/heroes/CharacterSelector.h"
+#include "progression/stats/DataPrefs.h"
+#include "progression/stats/GamePlayDataCollector.h"
+
+void EnemyData::OnMessage(std::string_view message) {
+    if (message != "YouAreEaten") return;
+    DataPrefs::OnEnemyEaten(dinoType);
+    GamePlayDataCollector::EnemyKilled(CharacterSelector::CurrentHero(), dinoType);
+}

@@ -23,20 +23,21 @@ Engine& Engine::Get() {
     return engine;
 }
 
-Engine::ConstructionScope::ConstructionScope() { ++Get().constructionDepth_; }
+Engine::ConstructionScope::ConstructionScope() : first_(Get().deferred_.size()) { ++Get().constructionDepth_; }
 
 Engine::ConstructionScope::~ConstructionScope() {
     Engine& e = Get();
     if (--e.constructionDepth_ > 0) return;
-    // Wake the new components in creation order. Activate may create more
-    // objects (a controller spawning the player in Awake); those join the list.
-    for (std::size_t i = 0; i < e.deferred_.size(); ++i) {
+    // Wake this scope's components in creation order. An Awake that builds
+    // more objects (a controller spawning the player) opens a scope of its own,
+    // whose components wake before the rest of this list, as with a call.
+    for (std::size_t i = first_; i < e.deferred_.size(); ++i) {
         Component* c = e.deferred_[i];
         if (!c) continue;
         e.deferred_[i] = nullptr;
         if (c->gameObject()->activeInHierarchy()) e.Activate(c);
     }
-    e.deferred_.clear();
+    e.deferred_.resize(first_);
 }
 
 void Engine::Register(GameObject* go) { order_.push_back(go); }

@@ -56,6 +56,9 @@ public:
         ~ConstructionScope();
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        std::size_t first_;  // this scope's first entry in the deferred list
     };
 
     long long fixedStepCount() const { return fixedSteps_; }

@@ -1,0 +1,177 @@
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+std::vector<std::string> calls;
+
+class Recorder : public Component {
+public:
+    std::string id = "r";
+    bool disableInAwake = false;
+
+protected:
+    void Awake() override {
+        calls.push_back(id + ".Awake");
+        if (disableInAwake) setEnabled(false);
+    }
+    void OnEnable() override { calls.push_back(id + ".OnEnable"); }
+    void Start() override { calls.push_back(id + ".Start"); }
+    void FixedUpdate() override { calls.push_back(id + ".FixedUpdate"); }
+    void Update() override { calls.push_back(id + ".Update"); }
+    void LateUpdate() override { calls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+class Quiet : public Component {};
+}  // namespace
+
+class LifecycleTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        calls.clear();
+    }
+};
+
+TEST_F(LifecycleTest, OneFrameRunsTheHooksInFrameOrder) {
+    GameObject::Create("a")->AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    calls.clear();
+    Step(1, 0.02f);  // exactly one physics step at time scale 1
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestructionHappensAtTheEndOfTheFrame) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    Ref<GameObject> handle(go);
+    Ref<Recorder> rref(r);
+    Step();
+    calls.clear();
+    GameObject::Destroy(go);
+    EXPECT_TRUE(handle);  // still there until the frame ends
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(rref);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentDisabledInAwakeNeverRuns) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    (void)r;
+    calls.clear();
+    auto* go = GameObject::Create("b");
+    auto* off = go->AddComponent<Recorder>();
+    (void)off;
+    calls.clear();
+    auto* go2 = GameObject::Create("c");
+    Recorder* late = nullptr;
+    {
+        Engine::ConstructionScope scope;
+        late = go2->AddComponent<Recorder>();
+        late->id = "off";
+        late->disableInAwake = true;
+    }
+    calls.clear();
+    Step(5);
+    for (const auto& c : calls) EXPECT_EQ(c.rfind("off.", 0), std::string::npos) << c;
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("c", parent->transform());
+    child->AddComponent<Recorder>();
+    Step();
+    EXPECT_TRUE(calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, TemplateComponentsWakeAtTheirFinalPose) {
+    struct Where : Component {
+        Vec3 seen{};
+        void Awake() override { seen = transform()->position(); }
+    };
+    Where* w = nullptr;
+    GameObject::InstantiateWith(
+        [&] {
+            auto* go = GameObject::Create("t");
+            w = go->AddComponent<Where>();
+            return go;
+        },
+        Vec3{3, 0, 4}, math::Identity(), nullptr);
+    EXPECT_EQ(w->seen, (Vec3{3, 0, 4}));
+}
+
+TEST_F(LifecycleTest, PhysicsStepsFollowGameTime) {
+    struct Count : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* c = GameObject::Create("a")->AddComponent<Count>();
+    Time::setTimeScale(2);
+    Step(1, 0.02f);  // Start only happens on this frame; steps come with it
+    EXPECT_EQ(c->steps, 2);
+    Step(50, 0.02f);  // one real second at scale 2: 100 steps
+    EXPECT_EQ(c->steps, 102);
+    Time::setTimeScale(0);
+    Step(50, 0.02f);
+    EXPECT_EQ(c->steps, 102);
+}
+
+TEST_F(LifecycleTest, HooksNotOverriddenAreDroppedAndOthersStillRun) {
+    struct OnlyUpdate : Component {
+        int n = 0;
+        void Update() override { ++n; }
+    };
+    for (int i = 0; i < 100; ++i) GameObject::Create("q")->AddComponent<Quiet>();
+    auto* u = GameObject::Create("u")->AddComponent<OnlyUpdate>();
+    Step(3);
+    EXPECT_EQ(u->n, 3);
+}
+
+TEST_F(LifecycleTest, FindByTagNameAndPath) {
+    auto* root = GameObject::Create("Root");
+    auto* circle = GameObject::Create("Circle", root->transform());
+    GameObject::Create("Tick", circle->transform());
+    auto* e1 = GameObject::Create("e1");
+    auto* e2 = GameObject::Create("e2");
+    e1->setTag("enemy");
+    e2->setTag("enemy");
+    EXPECT_EQ(GameObject::CountWithTag("enemy"), 2);
+    e2->SetActive(false);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("enemy"), std::vector<GameObject*>{e1});
+    e1->setTag("Untagged");
+    e1->setTag("enemy");  // retagging twice must not count it twice
+    e2->SetActive(true);
+    EXPECT_EQ(GameObject::CountWithTag("enemy"), 2);
+    ASSERT_NE(root->transform()->Find("Circle/Tick"), nullptr);
+    EXPECT_EQ(GameObject::Find("Root/Circle/Tick")->name(), "Tick");
+    EXPECT_EQ(GameObject::Find("Nope"), nullptr);
+    GameObject::Destroy(e1);
+    Step();
+    EXPECT_EQ(GameObject::CountWithTag("enemy"), 1);
+}
+
+TEST_F(LifecycleTest, WorldTransformThroughParents) {
+    auto* parent = GameObject::Create("p");
+    parent->transform()->setPosition({10, 0, 0});
+    parent->transform()->setEulerAngles({0, 90, 0});
+    auto* child = GameObject::Create("c", parent->transform());
+    child->transform()->setLocalPosition({0, 0, 1});
+    const Vec3 p = child->transform()->position();
+    EXPECT_NEAR(p.x, 11, 1e-5);
+    EXPECT_NEAR(p.z, 0, 1e-5);
+    child->transform()->SetParent(nullptr);  // keeps its world pose
+    EXPECT_NEAR(child->transform()->position().x, 11, 1e-5);
+    EXPECT_NEAR(child->transform()->eulerAngles().y, 90, 1e-3);
+}

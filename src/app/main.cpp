@@ -1,1 +1,9 @@
-int main() { return 0; }
+// gobble: parses the command line and hands over to the game.
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto options = ParseOptions(argc, argv, exitCode);
+    if (!options) return exitCode;
+    return RunGame(*options);
+}

@@ -1,0 +1,110 @@
+#include "app/GameApp.h"
+
+#include <iostream>
+
+#include "app/MatchReporter.h"
+#include "app/content/Content.h"
+#include "framework/fire/SettingsAssets.h"
+#include "match/GameState.h"
+#include "match/GameStateManager.h"
+#include "match/gameManage.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StartupHooks.h"
+#include "platform/engine/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Application.h"
+#include "platform/system/Log.h"
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// After a match ends headless, the "player" presses restart this much later.
+constexpr double kRestartDelayReal = 2.0;
+
+struct PrefsFlush {
+    void OnPause(bool paused) {
+        if (paused) PlayerPrefs::Save();
+    }
+    void OnUnload(const Scene&) { PlayerPrefs::Save(); }
+    void OnFrameEnd() { PlayerPrefs::Tick(Time::realtimeSinceStartup()); }
+} prefsFlush;
+
+void HookPrefsIntoEngine() {
+    Engine& e = Engine::Get();
+    e.pauseHooks.Add(Delegate<bool>::Bind<&PrefsFlush::OnPause>(&prefsFlush));
+    e.endOfFrameHooks.Add(Delegate<>::Bind<&PrefsFlush::OnFrameEnd>(&prefsFlush));
+    SceneManager::sceneUnloading.Add(Delegate<const Scene&>::Bind<&PrefsFlush::OnUnload>(&prefsFlush));
+}
+
+std::string FirstScene() {
+    if (auto s = SceneManager::ByIndex(0)) return s->name;
+    return "main";
+}
+
+int RunHeadless(const Options& o, MatchReporter& reporter) {
+    double restartAt = -1;
+    int seen = 0;
+    for (;;) {
+        Engine::Get().Frame(kHeadlessFrame);
+        const double now = Time::realtimeSinceStartup();
+        if (o.seconds && now >= *o.seconds) break;
+        if (reporter.matchesEnded() != seen) {
+            seen = reporter.matchesEnded();
+            if (seen >= o.matches) break;
+            restartAt = now + kRestartDelayReal;
+        }
+        if (restartAt >= 0 && now >= restartAt) {
+            restartAt = -1;
+            if (auto* gm = gameManage::Instance.get(); gm && gm->isActiveAndEnabled()) gm->btnRestart();
+        }
+    }
+    return 0;
+}
+}  // namespace
+
+int RunGame(const Options& o) {
+    Application::SetPersistentDataPath(o.dataDir);  // empty: the default folder
+    const auto dataDir = Application::PersistentDataPath();
+    Log::SetEcho(o.verbose);
+    Log::Open(dataDir);
+    PlayerPrefs::Open(dataDir);
+    HookPrefsIntoEngine();
+    Random::InitState(o.seed);
+
+    Halvorn::Fire::SettingsAssets::LoadAll();
+    RegisterContent();
+    StartupHooks::RunAll();
+
+    if (!o.mode.empty()) GameState::setCurrentMode(o.mode == "battle" ? 1 : 0);
+    if (!o.map.empty())
+        for (int m = 0; m <= 3; ++m)
+            if (ToString(static_cast<Map>(m)) == o.map) GameState::setCurrentMap(m);
+    if (o.bots) ContentOverrides::enemyCount = *o.bots;
+
+    const std::string scene = o.scene.empty() ? FirstScene() : o.scene;
+    if (!SceneManager::Has(scene)) {
+        std::cerr << "gobble: unknown scene '" << scene << "'\n";
+        return 2;
+    }
+
+    bool headless = o.headless;
+    if (!headless) {
+        Log::Warning("this build has no window back end yet; playing headless");
+        headless = true;
+    }
+
+    // The lifecycle signals' home: one object that lives for the whole run.
+    GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
+    MatchReporter reporter(o.seed);
+    SceneManager::LoadSceneImmediate(scene);
+    Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene, o.seed);
+
+    const int rc = RunHeadless(o, reporter);
+
+    PlayerPrefs::Close();
+    Engine::Get().Shutdown();
+    Log::Close();
+    return rc;
+}

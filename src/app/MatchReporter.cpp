@@ -1,0 +1,41 @@
+#include "app/MatchReporter.h"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/SceneManager.h"
+
+MatchReporter::MatchReporter(std::uint64_t seed) : seed_(seed) {
+    MatchEvents::matchEnded.Add(Delegate<const MatchResult&>::Bind<&MatchReporter::OnMatchEnded>(this));
+}
+
+MatchReporter::~MatchReporter() {
+    MatchEvents::matchEnded.Remove(Delegate<const MatchResult&>::Bind<&MatchReporter::OnMatchEnded>(this));
+}
+
+std::string MatchReporter::ToJson(const MatchResult& r, int match, const std::string& map, std::uint64_t seed) {
+    nlohmann::ordered_json j;
+    j["event"] = "match_end";
+    j["match"] = match;
+    j["mode"] = ToString(r.mode);
+    j["map"] = map;
+    j["outcome"] = ToString(r.outcome);
+    j["score"] = r.score;
+    int place = 0, players = 0;
+    if (rankingProbe && rankingProbe(place, players)) {
+        j["place"] = place;
+        j["players"] = players;
+    } else {
+        j["place"] = nullptr;
+        j["players"] = nullptr;
+    }
+    j["kills"] = r.kills;
+    j["props"] = r.props;
+    j["seed"] = seed;
+    return j.dump();
+}
+
+void MatchReporter::OnMatchEnded(const MatchResult& r) {
+    ++matches_;
+    std::cout << ToJson(r, matches_, SceneManager::GetActiveScene().name, seed_) << std::endl;
+}

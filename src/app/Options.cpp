@@ -1,0 +1,41 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
+    Options o;
+    CLI::App app{"Gobble Arena: eat, grow, lead the ranking.", "gobble"};
+    app.add_flag("--headless", o.headless, "run without a window, at fixed 1/60 s frames, as fast as possible");
+    app.add_option("--seed", o.seed, "seed of the game's random generator (same seed, same run)");
+    app.add_option("--data-dir", o.dataDir, "folder for the preference store and the log");
+    app.add_option("--scene", o.scene, "scene to start in (City, SciFi, Pirate, Town, main, ...)");
+    app.add_option("--mode", o.mode, "match mode to play")->check(CLI::IsMember({"normal", "battle"}));
+    app.add_option("--map", o.map, "map to play")->check(CLI::IsMember({"City", "SciFi", "Pirate", "Town"}));
+    app.add_option("--matches", o.matches, "headless: exit after this many matches have ended")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seconds", o.seconds, "headless: exit after this many seconds of simulated real time")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--verbose", o.verbose, "log the match's moments to stderr");
+    app.add_flag("--autoplay", o.autoplay, "let the autopilot steer the player");
+    app.add_option("--bots", o.bots, "number of bots at the start of a match")->check(CLI::NonNegativeNumber);
+    app.add_flag("--print-progress", o.printProgress, "print the saved progress as JSON and exit");
+    app.add_option("--screenshot", o.screenshot, "render, write a PNG of the last frame, exit");
+    app.add_option("--frames", o.frames, "frames to render before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--window", o.window, "window size, WxH");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        std::string what = e.what();
+        if (auto nl = what.find('\n'); nl != std::string::npos) what.resize(nl);
+        std::cerr << "gobble: " << what << " (see --help)\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    o.seedGiven = app.count("--seed") > 0;
+    return o;
+}

@@ -1,0 +1,28 @@
+// The command line of `gobble`, parsed once in main.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;        // empty: the XDG data folder
+    std::string scene;          // empty: the first scene of the build
+    std::string mode;           // "normal" | "battle" (empty: the stored choice)
+    std::string map;            // a map name, stored as the current map
+    int matches = 1;            // a headless run ends after this many matches
+    std::optional<double> seconds;  // ... or after this much simulated real time
+    bool verbose = false;
+    bool autoplay = false;
+    std::optional<int> bots;
+    bool printProgress = false;
+    std::string screenshot;
+    int frames = 0;
+    std::string window;         // "WxH"
+};
+
+// Parses argv. On a bad command line writes a one-line error to stderr and
+// returns exit code 2 in `exitCode`; on --help prints usage and returns 0.
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode);

@@ -1,0 +1,3 @@
+#pragma once
+// "Player", "enemy0" to "enemy9", "dead_fx".
+void RegisterMatchTemplates();

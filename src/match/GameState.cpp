@@ -1,0 +1,27 @@
+#include "match/GameState.h"
+
+#include <exception>
+#include <vector>
+
+#include "platform/engine/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+int GameState::currentMap() { return PlayerPrefs::GetInt("lastSelectedMap", 0); }
+void GameState::setCurrentMap(int map) { PlayerPrefs::SetInt("lastSelectedMap", map); }
+int GameState::currentMode() { return PlayerPrefs::GetInt("lastSelectedGameMode", 0); }
+void GameState::setCurrentMode(int mode) { PlayerPrefs::SetInt("lastSelectedGameMode", mode); }
+
+std::string GameState::GetMapName() { return ToString(static_cast<Map>(currentMap())); }
+
+std::string GameState::GetRandomMapName() {
+    try {
+        const int current = currentMap();
+        std::vector<int> maps;
+        for (int m = static_cast<int>(Map::City); m <= static_cast<int>(Map::Town); ++m)
+            if (m != current) maps.push_back(m);
+        setCurrentMap(maps.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(maps.size())))));
+        return GetMapName();
+    } catch (const std::exception&) {
+        return "main";
+    }
+}

@@ -1,0 +1,10 @@
+#include "match/GameStateManager.h"
+
+void GameStateManager::Awake() {
+    if (instance_ && instance_.get() != this) {
+        GameObject::Destroy(gameObject());
+        return;
+    }
+    instance_ = this;
+    GameObject::DontDestroyOnLoad(gameObject());
+}

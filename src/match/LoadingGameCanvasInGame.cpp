@@ -1,0 +1,12 @@
+#include "match/LoadingGameCanvasInGame.h"
+
+#include "platform/ui/Text.h"
+
+void LoadingGameCanvasInGame::Show() {
+    if (loadingChild) loadingChild->SetActive(true);
+    if (text) text->gameObject()->SetActive(true);
+}
+
+void LoadingGameCanvasInGame::SetText(const std::string& msg) {
+    if (text) text->text = msg;
+}

@@ -1,0 +1,17 @@
+// Raised when a match controller's gameOver() runs, for whoever reports on
+// matches (the headless runner prints one line per match).
+#pragma once
+#include "match/GameEnums.h"
+#include "platform/engine/CallbackList.h"
+
+struct MatchResult {
+    GameMode mode;
+    GameEndType outcome;
+    int score;
+    int kills;
+    int props;
+};
+
+struct MatchEvents {
+    static inline CallbackList<const MatchResult&> matchEnded;
+};

@@ -1,0 +1,16 @@
+// The quit panel of a match: show, hide, or leave for the menu.
+#pragma once
+#include "platform/engine/Component.h"
+
+class QuitGame : public Component {
+public:
+    static inline Ref<QuitGame> Instance;
+    Ref<GameObject> quitPanel;
+
+    void ShowQuitPanel();
+    void HideQuitPanel();
+    void QuiToMenu();
+
+protected:
+    void Awake() override { Instance = this; }
+};

@@ -1,0 +1,14 @@
+#include "match/bestScore.h"
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Text.h"
+
+void bestScore::showScore() {
+    if (scoreText) scoreText->text = NumberFormat::FormatGrouped(score, Culture::RuRU);
+    const int best = PlayerPrefs::GetInt("bestScore", 0);
+    if (bestScoreText) bestScoreText->text = NumberFormat::FormatGrouped(best, Culture::RuRU);
+    // The text keeps showing the previous best: beating it is news for next time.
+    if (best < score) PlayerPrefs::SetInt("bestScore", score);
+    PlayerPrefs::SetInt("totalScore", PlayerPrefs::GetInt("totalScore", 0) + score);
+}

@@ -1,0 +1,19 @@
+#include "match/gameManageMain.h"
+
+#include "match/GameStateManager.h"
+#include "match/bestScore.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/InputField.h"
+
+void gameManageMain::Start() {
+    // Score 0 here: the menu shows the stored best and credits nothing.
+    if (auto* best = GetComponent<bestScore>()) best->showScore();
+    if (yourNameText) yourNameText->text = PlayerPrefs::GetString("yourName", "");
+}
+
+void gameManageMain::btnStart() {
+    std::string name = yourNameText ? yourNameText->text : std::string();
+    if (name.empty()) name = "Player";
+    PlayerPrefs::SetString("yourName", name);
+    GameStateManager::OnLevelLoading.Raise();
+}

@@ -1,0 +1,7 @@
+#include "progression/heroes/HeroModel.h"
+
+void HeroModel::SetSkin(int idx) {
+    MeshRenderer* r = renderer.get();
+    if (!r || idx < 0 || idx >= static_cast<int>(skins.size())) return;
+    r->material = skins[static_cast<std::size_t>(idx)];
+}

@@ -21,9 +21,13 @@ void DailyQuestsManager::Awake() {
         thirdDayQuests = std::move(c.thirdDayQuests);
         dailyQuests = std::move(c.dailyQuests);
     }
-    // Until a day's quests are set the slots hold blank quests of their own.
-    for (auto& slot : todayQuests)
-        if (!slot) slot = std::make_shared<DailyQuest>();
+    // Until a day's quests are set the slots hold blank quests of their own:
+    // of no type, so they count nothing, show no text and never finish.
+    for (auto& slot : todayQuests) {
+        if (slot) continue;
+        slot = std::make_shared<DailyQuest>();
+        slot->questType = static_cast<QuestType>(-1);
+    }
 }
 
 void DailyQuestsManager::Start() {

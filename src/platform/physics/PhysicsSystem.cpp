@@ -1,0 +1,262 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsDispatch.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+bool Gone(const Collider* c) { return c->destroyRequested() || c->gameObject()->destroyRequested(); }
+
+// Colliders of one body or character never touch each other; neither do the
+// colliders of one plain object. The group is the owning object's slot + 1.
+std::uint32_t GroupOf(const Collider* c) {
+    for (const Transform* t = c->transform(); t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        if (go->GetComponent<Rigidbody>() || go->GetComponent<CharacterController>()) return go->slot() + 1;
+    }
+    return c->gameObject()->slot() + 1;
+}
+
+// The nearest rigidbody among the collider's object and parents, if it is in
+// the world already (a later one picks its colliders up when it registers).
+Rigidbody* BodyFor(const Collider* c) {
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>()) return rb->isActiveAndEnabled() ? rb : nullptr;
+    return nullptr;
+}
+
+}  // namespace
+
+template <typename T>
+void PhysicsSystem::Unlist(std::vector<T*>& list, T* item) {
+    const std::uint32_t slot = item->listSlot_;
+    list[slot] = list.back();
+    list[slot]->listSlot_ = slot;
+    list.pop_back();
+    item->listSlot_ = physics::kNoIndex;
+}
+
+PhysicsSystem& PhysicsSystem::Get() {
+    // Never destroyed: components may still leave it while the program ends.
+    static PhysicsSystem* system = new PhysicsSystem();
+    return *system;
+}
+
+PhysicsSystem& PhysicsSystem::Install() {
+    PhysicsSystem& system = Get();
+    const auto hook = Delegate<float>::Bind<&PhysicsSystem::Step>(&system);
+    if (!Engine::Get().physicsHooks.Contains(hook)) Engine::Get().physicsHooks.Add(hook);
+    return system;
+}
+
+Collider* PhysicsSystem::ColliderOf(physics::ColliderHandle h) const {
+    if (!world_.IsValid(h) || h.index >= byIndex_.size()) return nullptr;
+    return byIndex_[h.index];
+}
+
+// --- registration ----------------------------------------------------------
+
+void PhysicsSystem::Register(Collider* c) {
+    if (c->handle_.valid()) return;
+    physics::ColliderDesc desc;
+    desc.shape = c->WorldShape();
+    desc.layer = c->gameObject()->layer();
+    desc.isTrigger = c->isTrigger_ && !c->alwaysSolid_;
+    desc.group = GroupOf(c);
+    desc.moving = c->alwaysSolid_;  // characters move by script
+    c->handle_ = world_.AddCollider(desc);
+    if (c->handle_.index >= byIndex_.size()) byIndex_.resize(c->handle_.index + 1, nullptr);
+    byIndex_[c->handle_.index] = c;
+    c->listSlot_ = static_cast<std::uint32_t>(colliders_.size());
+    colliders_.push_back(c);
+    c->syncedStamp_ = c->transform()->WorldStamp();
+    c->syncedLayer_ = desc.layer;
+    if (Rigidbody* rb = BodyFor(c)) {
+        world_.Attach(c->handle_, rb->body_);
+        rb->colliders_.push_back(c);
+        c->rigidbody_ = rb;
+    }
+}
+
+void PhysicsSystem::Unregister(Collider* c) {
+    if (!c->handle_.valid()) return;
+    if (Rigidbody* rb = c->rigidbody_.get()) std::erase(rb->colliders_, c);
+    c->rigidbody_ = nullptr;
+    const std::size_t from = exits_.size();
+    world_.RemoveCollider(c->handle_, &exits_);
+    byIndex_[c->handle_.index] = nullptr;
+    Unlist(colliders_, c);
+    c->handle_ = {};
+    DeliverExits(c, from);
+}
+
+void PhysicsSystem::Register(Rigidbody* rb) {
+    if (rb->body_.valid()) return;
+    physics::BodyDesc desc;
+    desc.position = rb->transform()->position();
+    desc.velocity = rb->velocity_;
+    desc.mass = rb->mass_;
+    desc.isKinematic = rb->isKinematic_;
+    desc.useGravity = rb->useGravity_;
+    rb->body_ = world_.AddBody(desc);
+    if (rb->body_.index >= bodyByIndex_.size()) bodyByIndex_.resize(rb->body_.index + 1, nullptr);
+    bodyByIndex_[rb->body_.index] = rb;
+    rb->listSlot_ = static_cast<std::uint32_t>(bodies_.size());
+    bodies_.push_back(rb);
+    rb->syncedStamp_ = rb->transform()->WorldStamp();
+    // Colliders that registered before their rigidbody join it now.
+    for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
+        if (c->handle_.valid()) Reattach(c);
+}
+
+void PhysicsSystem::Unregister(Rigidbody* rb) {
+    if (!rb->body_.valid()) return;
+    rb->velocity_ = world_.body(rb->body_).velocity;
+    world_.RemoveBody(rb->body_);
+    bodyByIndex_[rb->body_.index] = nullptr;
+    Unlist(bodies_, rb);
+    rb->body_ = {};
+    const std::vector<Collider*> riders = std::move(rb->colliders_);
+    rb->colliders_.clear();
+    for (Collider* c : riders) {
+        c->rigidbody_ = nullptr;
+        Reattach(c);
+    }
+}
+
+void PhysicsSystem::Reattach(Collider* c) {
+    Rigidbody* now = BodyFor(c);
+    Rigidbody* before = c->rigidbody_.get();
+    if (now != before) {
+        if (before) {
+            std::erase(before->colliders_, c);
+            world_.Detach(c->handle_);
+        }
+        if (now && now->body_.valid()) {
+            world_.Attach(c->handle_, now->body_);
+            now->colliders_.push_back(c);
+        }
+        c->rigidbody_ = now;
+    }
+    world_.SetGroup(c->handle_, GroupOf(c));
+}
+
+// --- keeping the world in step with the scene ------------------------------
+
+void PhysicsSystem::Resync(Collider* c) {
+    world_.SetShape(c->handle_, c->WorldShape());
+    c->syncedStamp_ = c->transform()->WorldStamp();
+}
+
+void PhysicsSystem::SyncOne(Collider* c) {
+    if (c->handle_.valid() && c->transform()->WorldStamp() != c->syncedStamp_) Resync(c);
+}
+
+void PhysicsSystem::SyncTransforms() {
+    for (Rigidbody* rb : bodies_) {
+        const std::uint64_t stamp = rb->transform()->WorldStamp();
+        if (stamp == rb->syncedStamp_) continue;
+        rb->syncedStamp_ = stamp;
+        world_.SetBodyPosition(rb->body_, rb->transform()->position());
+    }
+    std::vector<Collider*> leaving;
+    leaving.swap(leaving_);  // keeps its capacity; Exit hooks may sync again
+    for (Collider* c : colliders_) {
+        if (Gone(c)) {
+            leaving.push_back(c);
+            continue;
+        }
+        const std::uint64_t stamp = c->transform()->WorldStamp();
+        if (stamp != c->syncedStamp_) {
+            c->syncedStamp_ = stamp;
+            world_.SetShape(c->handle_, c->WorldShape());
+        }
+        const int layer = c->gameObject()->layer();
+        if (layer != c->syncedLayer_) {
+            c->syncedLayer_ = layer;
+            world_.SetLayer(c->handle_, layer);
+        }
+    }
+    for (Collider* c : leaving) Unregister(c);
+    leaving.clear();
+    if (leaving_.empty()) leaving_.swap(leaving);
+}
+
+void PhysicsSystem::Step(float dt) {
+    SyncTransforms();
+    world_.Step(dt);
+    WriteBackBodies();
+    // By index: hooks may remove colliders (which only appends to exits_) but
+    // never step the world, so the event list stays as it is.
+    const std::vector<physics::ContactEvent>& events = world_.events();
+    for (std::size_t i = 0; i < events.size(); ++i) Deliver(events[i]);
+}
+
+void PhysicsSystem::WriteBackBodies() {
+    for (const physics::BodyHandle b : world_.movedBodies()) {
+        Rigidbody* rb = bodyByIndex_[b.index];
+        if (!rb) continue;
+        rb->transform()->setPosition(world_.body(b).position);
+        // The world put it there: not a change to copy back next step.
+        rb->syncedStamp_ = rb->transform()->WorldStamp();
+        for (Collider* c : rb->colliders_) c->syncedStamp_ = c->transform()->WorldStamp();
+    }
+}
+
+Vec3 PhysicsSystem::MoveCharacter(CharacterController* cc, Vec3 motion, const physics::MoveSettings& settings,
+                                  std::uint8_t& flags) {
+    if (!cc->handle_.valid()) return Vec3{0, 0, 0};
+    SyncOne(cc);
+    const physics::MoveResult r = physics::CharacterMover::Move(world_, cc->handle_, motion, settings);
+    flags = r.flags;
+    Transform* t = cc->transform();
+    t->setPosition(t->position() + r.moved);
+    cc->syncedStamp_ = t->WorldStamp();
+    return r.moved;
+}
+
+// --- delivering contacts ---------------------------------------------------
+
+void PhysicsSystem::DeliverSide(Collider* self, Collider* other, physics::ContactPhase phase) {
+    GameObject* go = self->gameObject();
+    if (go->destroyRequested()) return;
+    PhysicsDispatch::ToObject(go, phase, *other);
+    Rigidbody* rb = self->attachedRigidbody();
+    if (rb && rb->gameObject() != go && !rb->gameObject()->destroyRequested())
+        PhysicsDispatch::ToObject(rb->gameObject(), phase, *other);
+}
+
+void PhysicsSystem::Deliver(const physics::ContactEvent& e) {
+    // Either side may have been disabled or destroyed by earlier hooks.
+    Collider* a = ColliderOf(e.a);
+    Collider* b = ColliderOf(e.b);
+    if (!a || !b) return;
+    if (e.phase != physics::ContactPhase::Exit && (Gone(a) || Gone(b))) {
+        // Never announced, so it must not end with an Exit either.
+        if (e.phase == physics::ContactPhase::Enter) world_.ForgetContact(e.a, e.b);
+        return;
+    }
+    DeliverSide(a, b, e.phase);
+    if (ColliderOf(e.a) != a || ColliderOf(e.b) != b) return;
+    if (e.phase != physics::ContactPhase::Exit && (Gone(a) || Gone(b))) return;
+    DeliverSide(b, a, e.phase);
+}
+
+void PhysicsSystem::DeliverExits(Collider* leaving, std::size_t from) {
+    const std::size_t to = exits_.size();
+    for (std::size_t i = from; i < to; ++i) {
+        const physics::ContactEvent e = exits_[i];
+        // The leaving collider is out of the world already, so only its
+        // partner still resolves (unless an earlier hook removed that too).
+        Collider* other = ColliderOf(e.a);
+        if (!other) other = ColliderOf(e.b);
+        if (!other) continue;
+        DeliverSide(leaving, other, physics::ContactPhase::Exit);
+        DeliverSide(other, leaving, physics::ContactPhase::Exit);
+    }
+    exits_.resize(from);
+}

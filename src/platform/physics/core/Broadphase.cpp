@@ -1,0 +1,40 @@
+#include "platform/physics/core/Broadphase.h"
+
+#include "platform/physics/core/Types.h"
+
+namespace physics {
+
+Broadphase::Broadphase(BroadphaseKind kind, float cellSize) : kind_(kind), grid_(cellSize) {}
+
+void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
+    if (kind_ == BroadphaseKind::Grid) {
+        grid_.Insert(id, bounds);
+        return;
+    }
+    if (id >= position_.size()) position_.resize(id + 1, kNoIndex);
+    if (position_[id] != kNoIndex) return;
+    position_[id] = static_cast<std::uint32_t>(all_.size());
+    all_.push_back(id);
+}
+
+void Broadphase::Move(std::uint32_t id, const Aabb& bounds) {
+    if (kind_ == BroadphaseKind::Grid)
+        grid_.Move(id, bounds);
+    else
+        Insert(id, bounds);
+}
+
+void Broadphase::Remove(std::uint32_t id) {
+    if (kind_ == BroadphaseKind::Grid) {
+        grid_.Remove(id);
+        return;
+    }
+    if (id >= position_.size() || position_[id] == kNoIndex) return;
+    const std::uint32_t last = all_.back();
+    all_[position_[id]] = last;
+    position_[last] = position_[id];
+    all_.pop_back();
+    position_[id] = kNoIndex;
+}
+
+}  // namespace physics

@@ -1,0 +1,112 @@
+#include "platform/physics/core/Penetration.h"
+
+#include <algorithm>
+
+#include "platform/physics/core/SegmentMath.h"
+
+namespace physics {
+namespace {
+
+constexpr float kTiny = 1e-12f;
+
+// Any unit direction, for shapes whose cores coincide.
+Vec3 FallbackNormal(Vec3 preferred) {
+    const float len2 = glm::length2(preferred);
+    return len2 > kTiny ? preferred / std::sqrt(len2) : Vec3{0, 1, 0};
+}
+
+bool RoundRound(const Shape& a, const Shape& b, Contact& out) {
+    const SegmentPair p = ClosestSegmentSegment(a.SegmentA(), a.SegmentB(), b.SegmentA(), b.SegmentB());
+    const Vec3 d = p.onFirst - p.onSecond;
+    const float dist2 = glm::length2(d);
+    const float reach = a.radius + b.radius;
+    if (dist2 >= reach * reach) return false;
+    const float dist = std::sqrt(dist2);
+    out.normal = dist > 1e-6f ? d / dist : FallbackNormal(a.center - b.center);
+    out.depth = reach - dist;
+    return out.depth > 0;
+}
+
+// A segment with a radius (sphere or capsule) against a box.
+bool RoundBox(const Shape& round, const Shape& box, Contact& out) {
+    const Vec3 a = box.ToBoxLocal(round.SegmentA());
+    const Vec3 b = box.ToBoxLocal(round.SegmentB());
+    const Vec3 h = box.halfExtents;
+    const float r = round.radius;
+    const SegmentBoxClosest c = ClosestSegmentBox(a, b, h);
+    if (c.distance2 >= r * r) return false;
+    if (c.distance2 > 1e-12f) {
+        const float dist = std::sqrt(c.distance2);
+        out.normal = box.axes * ((c.onSegment - c.onBox) / dist);
+        out.depth = r - dist;
+        return true;
+    }
+    // The core segment is inside the box: push it out through the face that
+    // needs the shortest move for the whole segment to clear by the radius.
+    float best = 3.4e38f;
+    Vec3 local{0, 1, 0};
+    for (int i = 0; i < 3; ++i) {
+        for (float s : {1.0f, -1.0f}) {
+            const float need = h[i] + r - std::min(s * a[i], s * b[i]);
+            if (need < best) {
+                best = need;
+                local = Vec3{0, 0, 0};
+                local[i] = s;
+            }
+        }
+    }
+    out.normal = box.axes * local;
+    out.depth = best;
+    return true;
+}
+
+bool BoxBox(const Shape& a, const Shape& b, Contact& out) {
+    const Vec3 t = b.center - a.center;
+    float bestScore = 3.4e38f;
+    float bestDepth = 0;
+    Vec3 bestAxis{0, 1, 0};
+    auto test = [&](Vec3 axis, bool edge) {
+        const float len2 = glm::length2(axis);
+        if (len2 < 1e-10f) return true;  // parallel edges: the face axes decide
+        axis /= std::sqrt(len2);
+        float ra = 0;
+        float rb = 0;
+        for (int k = 0; k < 3; ++k) {
+            ra += a.halfExtents[k] * std::abs(glm::dot(a.axes[k], axis));
+            rb += b.halfExtents[k] * std::abs(glm::dot(b.axes[k], axis));
+        }
+        const float along = glm::dot(t, axis);
+        const float overlap = ra + rb - std::abs(along);
+        if (overlap <= 0) return false;
+        const float score = edge ? overlap * 1.05f + 1e-5f : overlap;
+        if (score < bestScore) {
+            bestScore = score;
+            bestDepth = overlap;
+            bestAxis = along > 0 ? -axis : axis;
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (!test(a.axes[i], false) || !test(b.axes[i], false)) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!test(glm::cross(a.axes[i], b.axes[j]), true)) return false;
+    out.normal = bestAxis;
+    out.depth = bestDepth;
+    return true;
+}
+
+}  // namespace
+
+bool Penetration(const Shape& a, const Shape& b, Contact& out) {
+    if (a.IsRound() && b.IsRound()) return RoundRound(a, b, out);
+    if (a.IsRound()) return RoundBox(a, b, out);
+    if (b.IsRound()) {
+        if (!RoundBox(b, a, out)) return false;
+        out.normal = -out.normal;
+        return true;
+    }
+    return BoxBox(a, b, out);
+}
+
+}  // namespace physics

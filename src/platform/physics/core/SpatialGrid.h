@@ -1,0 +1,154 @@
+// Uniform hash grid over the ground plane (x and z; every cell is a column of
+// unlimited height, since the game is played on a plane). Items are inserted
+// into every cell their bounds touch; an item that would cover more than
+// maxCellsPerItem cells (the ground, long walls) sits in a short list that
+// every query visits instead. Moving an item within its cells costs nothing,
+// so a scene of 20 000 resting props does not pay for them each step.
+//
+// Queries visit each item at most once. They must not be nested: a visitor may
+// not query the same grid again (collect first, then work).
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/core/Aabb.h"
+
+namespace physics {
+
+class SpatialGrid {
+public:
+    explicit SpatialGrid(float cellSize = 4.0f, int maxCellsPerItem = 64);
+
+    float cellSize() const { return cellSize_; }
+    void Insert(std::uint32_t id, const Aabb& bounds);
+    // Cheap when the item stays in the same cells.
+    void Move(std::uint32_t id, const Aabb& bounds);
+    void Remove(std::uint32_t id);
+    bool Contains(std::uint32_t id) const { return id < items_.size() && items_[id].present; }
+
+    // visit(id) for every item whose cells meet the bounds (a superset of the
+    // items whose bounds do).
+    template <typename Visit>
+    void Query(const Aabb& bounds, Visit&& visit) const;
+
+    // Walks the cells along a ray (unit direction), nearest first, calling
+    // visit(id, cellEnter) for each item not seen before, where cellEnter is
+    // the ray distance at which the current cell begins; a visitor that
+    // returns false ends the walk. The big items come first, with cellEnter 0.
+    template <typename Visit>
+    void WalkRay(Vec3 origin, Vec3 direction, float maxDistance, Visit&& visit) const;
+
+private:
+    struct CellRange {
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    };
+    struct Item {
+        CellRange cells;
+        bool present = false;
+        bool big = false;
+        std::uint32_t bigSlot = 0;
+    };
+
+    static std::uint64_t Key(int x, int z);
+    CellRange RangeOf(const Aabb& b) const;
+    int CellOf(float v) const;
+    void AddToCells(std::uint32_t id, const CellRange& r);
+    void RemoveFromCells(std::uint32_t id, const CellRange& r);
+    static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;
+    std::size_t Home(std::uint64_t key) const;
+    std::uint32_t FindBucket(int x, int z) const;
+    const std::vector<std::uint32_t>* Bucket(int x, int z) const;
+    std::vector<std::uint32_t>& BucketForInsert(int x, int z);
+    void GrowTable();
+    std::uint32_t NextMark() const;
+    bool Mark(std::uint32_t id, std::uint32_t mark) const {
+        if (marks_[id] == mark) return false;
+        marks_[id] = mark;
+        return true;
+    }
+
+    float cellSize_;
+    float inverseCell_;
+    int maxCellsPerItem_;
+    std::vector<Item> items_;
+    std::vector<std::uint32_t> big_;
+    // Open addressing from cell key to bucket; buckets are kept when they
+    // empty so that steady motion over a map allocates nothing.
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint32_t> bucketOf_;
+    std::vector<std::vector<std::uint32_t>> buckets_;
+    // Cells that ever held an item: queries and rays are clipped to it.
+    CellRange occupied_;
+    bool anyOccupied_ = false;
+    mutable std::vector<std::uint32_t> marks_;
+    mutable std::uint32_t mark_ = 0;
+};
+
+template <typename Visit>
+void SpatialGrid::Query(const Aabb& bounds, Visit&& visit) const {
+    const std::uint32_t mark = NextMark();
+    for (std::uint32_t id : big_) visit(id);
+    if (!anyOccupied_) return;
+    const CellRange r = RangeOf(bounds);
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z)
+            if (const auto* bucket = Bucket(x, z))
+                for (std::uint32_t id : *bucket)
+                    if (Mark(id, mark)) visit(id);
+}
+
+template <typename Visit>
+void SpatialGrid::WalkRay(Vec3 o, Vec3 d, float maxDistance, Visit&& visit) const {
+    const std::uint32_t mark = NextMark();
+    for (std::uint32_t id : big_)
+        if (!visit(id, 0.0f)) return;
+    if (!anyOccupied_) return;
+    // Clip the ray to the occupied rectangle.
+    const float minX = static_cast<float>(occupied_.x0) * cellSize_;
+    const float maxX = static_cast<float>(occupied_.x1 + 1) * cellSize_;
+    const float minZ = static_cast<float>(occupied_.z0) * cellSize_;
+    const float maxZ = static_cast<float>(occupied_.z1 + 1) * cellSize_;
+    float t0 = 0;
+    float t1 = maxDistance;
+    auto clip = [&](float origin, float dir, float lo, float hi) {
+        if (std::abs(dir) < 1e-12f) return origin >= lo && origin <= hi;
+        float a = (lo - origin) / dir;
+        float b = (hi - origin) / dir;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        return t0 <= t1;
+    };
+    if (!clip(o.x, d.x, minX, maxX) || !clip(o.z, d.z, minZ, maxZ)) return;
+    const Vec3 start = o + d * t0;
+    int x = std::clamp(CellOf(start.x), occupied_.x0, occupied_.x1);
+    int z = std::clamp(CellOf(start.z), occupied_.z0, occupied_.z1);
+    const int stepX = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0);
+    const int stepZ = d.z > 0 ? 1 : (d.z < 0 ? -1 : 0);
+    constexpr float kFar = 3.4e38f;
+    const float deltaX = stepX ? cellSize_ / std::abs(d.x) : kFar;
+    const float deltaZ = stepZ ? cellSize_ / std::abs(d.z) : kFar;
+    float nextX = stepX ? (static_cast<float>(x + (stepX > 0)) * cellSize_ - o.x) / d.x : kFar;
+    float nextZ = stepZ ? (static_cast<float>(z + (stepZ > 0)) * cellSize_ - o.z) / d.z : kFar;
+    float enter = t0;
+    for (;;) {
+        if (const auto* bucket = Bucket(x, z))
+            for (std::uint32_t id : *bucket)
+                if (Mark(id, mark) && !visit(id, enter)) return;
+        if (stepX == 0 && stepZ == 0) return;  // straight up or down: one column
+        if (nextX < nextZ) {
+            enter = nextX;
+            x += stepX;
+            nextX += deltaX;
+        } else {
+            enter = nextZ;
+            z += stepZ;
+            nextZ += deltaZ;
+        }
+        if (enter > t1 || x < occupied_.x0 || x > occupied_.x1 || z < occupied_.z0 || z > occupied_.z1) return;
+    }
+}
+
+}  // namespace physics

@@ -1,0 +1,386 @@
+#include "platform/physics/core/World.h"
+
+#include <algorithm>
+
+#include "platform/physics/core/Penetration.h"
+
+namespace physics {
+namespace {
+// Engines give bodies a lower bound for mass; a prop of level 0 has mass 0.
+constexpr float kMinMass = 1e-7f;
+constexpr int kPushPasses = 4;
+constexpr float kRestSpeed2 = 1e-4f;
+constexpr float kRestMove2 = 1e-8f;
+}  // namespace
+
+World::World(const Settings& settings)
+    : settings_(settings), broadphase_(settings.broadphase, settings.cellSize) {
+    std::fill(std::begin(blockMask_), std::end(blockMask_), kAllLayers);
+}
+
+// --- colliders -----------------------------------------------------------
+
+ColliderHandle World::AddCollider(const ColliderDesc& desc) {
+    std::uint32_t index;
+    if (!freeColliders_.empty()) {
+        index = freeColliders_.back();
+        freeColliders_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(colliders_.size());
+        colliders_.emplace_back();
+    }
+    ColliderRecord& rec = colliders_[index];
+    const std::uint32_t generation = rec.generation + 1;
+    rec = ColliderRecord{};
+    rec.generation = generation;
+    rec.alive = true;
+    rec.shape = desc.shape;
+    rec.bounds = desc.shape.Bounds();
+    rec.layer = desc.layer & 31;
+    rec.trigger = desc.isTrigger;
+    rec.group = desc.group;
+    rec.moving = desc.moving;
+    if (desc.enabled) Insert(index);
+    return {index, generation};
+}
+
+bool World::IsValid(ColliderHandle h) const {
+    return h.index < colliders_.size() && colliders_[h.index].alive &&
+           colliders_[h.index].generation == h.generation;
+}
+
+void World::RemoveCollider(ColliderHandle h, std::vector<ContactEvent>* exits) {
+    if (!IsValid(h)) return;
+    if (Rec(h).enabled) Withdraw(h.index, exits);
+    Detach(h);
+    Rec(h).alive = false;
+    freeColliders_.push_back(h.index);
+}
+
+void World::SetEnabled(ColliderHandle h, bool enabled, std::vector<ContactEvent>* exits) {
+    if (!IsValid(h) || Rec(h).enabled == enabled) return;
+    if (enabled)
+        Insert(h.index);
+    else
+        Withdraw(h.index, exits);
+}
+
+void World::Insert(std::uint32_t index) {
+    ColliderRecord& rec = colliders_[index];
+    rec.enabled = true;
+    broadphase_.Insert(index, rec.bounds);
+    if (rec.trigger) AddTrigger(index);
+    if (rec.body != kNoIndex) WakeIndex(rec.body);
+}
+
+void World::Withdraw(std::uint32_t index, std::vector<ContactEvent>* exits) {
+    ColliderRecord& rec = colliders_[index];
+    rec.enabled = false;
+    broadphase_.Remove(index);
+    if (rec.trigger) RemoveTrigger(index);
+    changes_.clear();
+    tracker_.Drop(index, &changes_);
+    AppendExits(changes_, exits);
+    // Bodies sleeping on it must notice that their support is gone.
+    if (!rec.trigger && MotionOf(index) == Motion::Static) WakeAround(rec.bounds);
+}
+
+void World::AppendExits(const std::vector<PairChange>& changes, std::vector<ContactEvent>* out) const {
+    if (!out) return;
+    for (const PairChange& c : changes) out->push_back({ContactPhase::Exit, HandleOf(c.a), HandleOf(c.b)});
+}
+
+void World::SetShape(ColliderHandle h, const Shape& shape) {
+    if (!IsValid(h)) return;
+    ColliderRecord& rec = Rec(h);
+    const Aabb before = rec.bounds;
+    rec.shape = shape;
+    rec.bounds = shape.Bounds();
+    if (!rec.enabled) return;
+    broadphase_.Move(h.index, rec.bounds);
+    const Motion motion = MotionOf(h.index);
+    if (motion == Motion::Dynamic) WakeIndex(rec.body);
+    if (motion == Motion::Static && !rec.trigger) WakeAround(before.Merged(rec.bounds));
+}
+
+void World::SetTrigger(ColliderHandle h, bool trigger) {
+    if (!IsValid(h) || Rec(h).trigger == trigger) return;
+    ColliderRecord& rec = Rec(h);
+    if (rec.enabled) {
+        if (trigger)
+            AddTrigger(h.index);
+        else
+            RemoveTrigger(h.index);
+    }
+    rec.trigger = trigger;
+    if (!rec.enabled) return;
+    const Motion motion = MotionOf(h.index);
+    if (motion == Motion::Dynamic) WakeIndex(rec.body);
+    if (motion == Motion::Static) WakeAround(rec.bounds);
+}
+
+void World::SetLayer(ColliderHandle h, int layer) {
+    if (IsValid(h)) Rec(h).layer = layer & 31;
+}
+void World::SetGroup(ColliderHandle h, std::uint32_t group) {
+    if (IsValid(h)) Rec(h).group = group;
+}
+void World::SetMoving(ColliderHandle h, bool moving) {
+    if (IsValid(h)) Rec(h).moving = moving;
+}
+
+Motion World::MotionOf(std::uint32_t index) const {
+    const ColliderRecord& rec = colliders_[index];
+    if (rec.body != kNoIndex) return bodies_[rec.body].kinematic ? Motion::Kinematic : Motion::Dynamic;
+    return rec.moving ? Motion::Kinematic : Motion::Static;
+}
+
+bool World::Touching(ColliderHandle a, ColliderHandle b) const {
+    return IsValid(a) && IsValid(b) && tracker_.Touching(a.index, b.index);
+}
+
+void World::ForgetContact(ColliderHandle a, ColliderHandle b) {
+    if (IsValid(a) && IsValid(b)) tracker_.Forget(a.index, b.index);
+}
+
+void World::AddTrigger(std::uint32_t index) {
+    colliders_[index].triggerSlot = static_cast<std::uint32_t>(triggers_.size());
+    triggers_.push_back(index);
+}
+
+void World::RemoveTrigger(std::uint32_t index) {
+    const std::uint32_t slot = colliders_[index].triggerSlot;
+    const std::uint32_t last = triggers_.back();
+    triggers_[slot] = last;
+    colliders_[last].triggerSlot = slot;
+    triggers_.pop_back();
+    colliders_[index].triggerSlot = kNoIndex;
+}
+
+void World::SetLayersCollide(int a, int b, bool collide) {
+    a &= 31;
+    b &= 31;
+    if (collide) {
+        blockMask_[a] |= LayerBit(b);
+        blockMask_[b] |= LayerBit(a);
+    } else {
+        blockMask_[a] &= ~LayerBit(b);
+        blockMask_[b] &= ~LayerBit(a);
+    }
+}
+
+void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
+                           std::vector<std::uint32_t>& out) const {
+    out.clear();
+    const ColliderRecord& me = colliders_[self];
+    broadphase_.Query(bounds, [&](std::uint32_t id) {
+        if (id == self) return;
+        const ColliderRecord& o = colliders_[id];
+        if (!o.enabled || o.trigger) return;
+        if (me.group != 0 && o.group == me.group) return;
+        if (me.body != kNoIndex && o.body == me.body) return;
+        if (staticAndKinematicOnly && MotionOf(id) == Motion::Dynamic) return;
+        if (!LayersCollide(me.layer, o.layer) || !o.bounds.Overlaps(bounds)) return;
+        out.push_back(id);
+    });
+    // Push-outs depend on their order: keep it independent of the grid's history.
+    std::sort(out.begin(), out.end());
+}
+
+// --- bodies --------------------------------------------------------------
+
+BodyHandle World::AddBody(const BodyDesc& desc) {
+    std::uint32_t index;
+    if (!freeBodies_.empty()) {
+        index = freeBodies_.back();
+        freeBodies_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(bodies_.size());
+        bodies_.emplace_back();
+    }
+    BodyRecord& b = bodies_[index];
+    const std::uint32_t generation = b.generation + 1;
+    std::vector<std::uint32_t> keep = std::move(b.colliders);
+    b = BodyRecord{};
+    b.colliders = std::move(keep);
+    b.colliders.clear();
+    b.generation = generation;
+    b.alive = true;
+    b.position = desc.position;
+    b.velocity = desc.velocity;
+    b.mass = std::max(desc.mass, kMinMass);
+    b.kinematic = desc.isKinematic;
+    b.useGravity = desc.useGravity;
+    return {index, generation};
+}
+
+bool World::IsValid(BodyHandle b) const {
+    return b.index < bodies_.size() && bodies_[b.index].alive && bodies_[b.index].generation == b.generation;
+}
+
+void World::RemoveBody(BodyHandle h) {
+    if (!IsValid(h)) return;
+    BodyRecord& b = bodies_[h.index];
+    for (std::uint32_t c : b.colliders) colliders_[c].body = kNoIndex;
+    b.colliders.clear();
+    b.alive = false;
+    freeBodies_.push_back(h.index);
+}
+
+void World::Attach(ColliderHandle c, BodyHandle b) {
+    if (!IsValid(c) || !IsValid(b)) return;
+    Detach(c);
+    auto& list = bodies_[b.index].colliders;
+    list.insert(std::upper_bound(list.begin(), list.end(), c.index), c.index);
+    Rec(c).body = b.index;
+    WakeIndex(b.index);
+}
+
+void World::Detach(ColliderHandle c) {
+    if (!IsValid(c) || Rec(c).body == kNoIndex) return;
+    BodyRecord& b = bodies_[Rec(c).body];
+    std::erase(b.colliders, c.index);
+    WakeIndex(Rec(c).body);
+    Rec(c).body = kNoIndex;
+}
+
+void World::TranslateBody(BodyRecord& b, Vec3 delta) {
+    b.position += delta;
+    for (std::uint32_t c : b.colliders) {
+        ColliderRecord& rec = colliders_[c];
+        rec.shape.center += delta;
+        rec.bounds.min += delta;
+        rec.bounds.max += delta;
+    }
+}
+
+void World::SetBodyPosition(BodyHandle h, Vec3 position) {
+    if (!IsValid(h)) return;
+    BodyRecord& b = bodies_[h.index];
+    TranslateBody(b, position - b.position);
+    b.position = position;  // exactly, not the sum
+    for (std::uint32_t c : b.colliders)
+        if (colliders_[c].enabled) broadphase_.Move(c, colliders_[c].bounds);
+    WakeIndex(h.index);
+}
+
+void World::SetBodyVelocity(BodyHandle h, Vec3 velocity) {
+    if (!IsValid(h)) return;
+    bodies_[h.index].velocity = velocity;
+    WakeIndex(h.index);
+}
+
+void World::SetBodyKinematic(BodyHandle h, bool kinematic) {
+    if (!IsValid(h) || bodies_[h.index].kinematic == kinematic) return;
+    bodies_[h.index].kinematic = kinematic;
+    WakeIndex(h.index);
+}
+
+void World::SetBodyUseGravity(BodyHandle h, bool useGravity) {
+    if (!IsValid(h)) return;
+    bodies_[h.index].useGravity = useGravity;
+    WakeIndex(h.index);
+}
+
+void World::SetBodyMass(BodyHandle h, float mass) {
+    if (IsValid(h)) bodies_[h.index].mass = std::max(mass, kMinMass);
+}
+
+void World::WakeBody(BodyHandle h) {
+    if (IsValid(h)) WakeIndex(h.index);
+}
+
+void World::WakeIndex(std::uint32_t body) {
+    bodies_[body].sleeping = false;
+    bodies_[body].restSteps = 0;
+}
+
+void World::WakeAround(const Aabb& bounds) {
+    const Aabb near = bounds.Expanded(0.05f);
+    broadphase_.Query(near, [&](std::uint32_t id) {
+        const ColliderRecord& o = colliders_[id];
+        if (o.body == kNoIndex || !bodies_[o.body].sleeping || !o.bounds.Overlaps(near)) return;
+        WakeIndex(o.body);
+    });
+}
+
+// --- stepping ------------------------------------------------------------
+
+void World::Step(float dt) {
+    events_.clear();
+    movedBodies_.clear();
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+        const BodyRecord& b = bodies_[i];
+        if (b.alive && !b.kinematic && !b.sleeping) StepBody(i, dt);
+    }
+    FindPairs();
+}
+
+void World::StepBody(std::uint32_t index, float dt) {
+    BodyRecord& b = bodies_[index];
+    const Vec3 start = b.position;
+    if (b.useGravity) b.velocity += settings_.gravity * dt;
+    TranslateBody(b, b.velocity * dt);
+    bool restingOnStatic = true;
+    for (int pass = 0; pass < kPushPasses; ++pass) {
+        bool pushed = false;
+        for (std::uint32_t c : b.colliders) {
+            const ColliderRecord& rec = colliders_[c];
+            if (!rec.enabled || rec.trigger) continue;  // triggers fall through the ground, as in engines
+            GatherBlockers(rec.bounds, c, true, blockers_);
+            for (std::uint32_t o : blockers_) {
+                Contact contact;
+                if (!Penetration(rec.shape, colliders_[o].shape, contact)) continue;
+                TranslateBody(b, contact.normal * contact.depth);
+                const float into = glm::dot(b.velocity, contact.normal);
+                if (into < 0) b.velocity -= contact.normal * into;
+                pushed = true;
+                if (MotionOf(o) != Motion::Static) restingOnStatic = false;
+            }
+        }
+        if (!pushed) break;
+    }
+    for (std::uint32_t c : b.colliders)
+        if (colliders_[c].enabled) broadphase_.Move(c, colliders_[c].bounds);
+    if (b.position != start) movedBodies_.push_back({index, b.generation});
+    const bool still = glm::length2(b.velocity) < kRestSpeed2 && glm::length2(b.position - start) < kRestMove2;
+    b.restSteps = still ? b.restSteps + 1 : 0;
+    if (b.restSteps >= settings_.sleepSteps && restingOnStatic) {
+        b.sleeping = true;
+        b.velocity = Vec3{0, 0, 0};
+    }
+}
+
+void World::FindPairs() {
+    tracker_.BeginStep();
+    for (std::uint32_t q : triggers_) {
+        const ColliderRecord& me = colliders_[q];
+        broadphase_.Query(me.bounds, [&](std::uint32_t id) {
+            if (id == q) return;
+            const ColliderRecord& o = colliders_[id];
+            if (!o.enabled || (o.trigger && id < q)) return;  // the lower trigger reports trigger pairs
+            if (me.group != 0 && o.group == me.group) return;
+            if (me.body != kNoIndex && o.body == me.body) return;
+            if (me.bounds.Overlaps(o.bounds) && Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
+        });
+    }
+    if (settings_.reportSolidContacts) {
+        for (std::uint32_t q = 0; q < colliders_.size(); ++q) {
+            const ColliderRecord& me = colliders_[q];
+            if (!me.alive || !me.enabled || me.trigger || MotionOf(q) == Motion::Static) continue;
+            broadphase_.Query(me.bounds, [&](std::uint32_t id) {
+                const ColliderRecord& o = colliders_[id];
+                if (id == q || !o.enabled || o.trigger) return;
+                if (MotionOf(id) != Motion::Static && id < q) return;  // the lower mover reports it
+                if (me.group != 0 && o.group == me.group) return;
+                if (me.body != kNoIndex && o.body == me.body) return;
+                if (me.bounds.Overlaps(o.bounds) && Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
+            });
+        }
+    }
+    changes_.clear();
+    tracker_.EndStep(changes_);
+    for (const PairChange& c : changes_) events_.push_back({c.phase, HandleOf(c.a), HandleOf(c.b)});
+}
+
+}  // namespace physics

@@ -30,7 +30,11 @@ void DailyQuestsManager::Awake() {
     }
 }
 
-void DailyQuestsManager::Start() {
+void DailyQuestsManager::Start() { SetUpDay(); }
+
+void DailyQuestsManager::SetUpDay() {
+    if (daySet_) return;
+    daySet_ = true;
     const DateTime now = DateTime::Now();
     Prefs::setFirstOpenTime(now.Date());
     // The day's starting values are read from the statistics, so they must be

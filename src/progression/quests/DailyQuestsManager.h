@@ -36,6 +36,10 @@ public:
     // clock was set back before it.
     int DayOfPlay() const;
 
+    // Sets the day's quests up (new day) or loads them (same day); runs once.
+    // The first frame does it, or whoever needs today's quests sooner.
+    void SetUpDay();
+
     // After every finished match: recompute and store each slot's progress.
     void UpdateQuestsProgress();
     // A new day: reset the claim state and fill the slots.
@@ -52,4 +56,5 @@ protected:
 private:
     void CopyFixedList(int day);
     static inline Ref<DailyQuestsManager> instance_;
+    bool daySet_ = false;
 };

@@ -1,0 +1,3 @@
+#include "progression/dialogs/Dialog.h"
+
+bool Dialog::isShown() const { return gameObject()->activeSelf(); }

@@ -1,0 +1,16 @@
+// The menu's daily-quests button: its counter shows how many of today's
+// quests are still to be finished, counted once when the menu comes up.
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/ui/Text.h"
+
+class DailyQuestsUIManager : public Component {
+public:
+    Ref<Text> questsAvailable;
+
+    // Opens the quests dialog in place of whatever dialog is up.
+    void Show();
+
+protected:
+    void Awake() override;
+};

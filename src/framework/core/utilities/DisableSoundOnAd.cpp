@@ -1,0 +1,30 @@
+#include "framework/core/utilities/DisableSoundOnAd.h"
+
+#include "framework/core/events/EventSystem.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/engine/StartupHooks.h"
+
+namespace Halvorn::Core::Utilities {
+
+using Events::EventSystem;
+using Events::HalvornEvent;
+
+GOBBLE_STARTUP_HOOK(DisableSoundOnAdInit, 200) { DisableSoundOnAd::Init(); }
+
+void DisableSoundOnAd::Init() {
+    const auto disable = EventSystem::Listener::Bind<&DisableSound>();
+    const auto enable = EventSystem::Listener::Bind<&EnableSound>();
+    EventSystem::RegisterEventListener(HalvornEvent::OnAdvertisingInterstitialShow, disable, true);
+    EventSystem::RegisterEventListener(HalvornEvent::OnAdvertisingRewardedVideoShow, disable, true);
+    EventSystem::RegisterEventListener(HalvornEvent::OnAdvertisingRewardedVideoClosed, enable, true);
+    EventSystem::RegisterEventListener(HalvornEvent::OnAdvertisingInterstitialClosed, enable, true);
+}
+
+void DisableSoundOnAd::DisableSound(const Events::EventArgs*) {
+    previousVolume_ = AudioListener::volume();
+    AudioListener::setVolume(0);
+}
+
+void DisableSoundOnAd::EnableSound(const Events::EventArgs*) { AudioListener::setVolume(previousVolume_); }
+
+}  // namespace Halvorn::Core::Utilities

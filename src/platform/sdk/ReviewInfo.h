@@ -1,0 +1,7 @@
+// The store's permission to show one review flow, handed back to launch it.
+#pragma once
+#include <string>
+
+struct ReviewInfo {
+    std::string token;
+};

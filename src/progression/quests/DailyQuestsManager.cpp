@@ -47,7 +47,7 @@ void DailyQuestsManager::SetUpDay() {
     }
 }
 
-int DailyQuestsManager::DayOfPlay() const {
+int DailyQuestsManager::DayOfPlay() {
     const double days = DateTime::Now().SecondsSince(Prefs::FirstOpenTime()) / 86'400.0;
     return static_cast<int>(std::trunc(days));
 }

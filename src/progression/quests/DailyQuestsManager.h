@@ -34,7 +34,7 @@ public:
 
     // Whole days since the first day of play: 0 on that day, negative when the
     // clock was set back before it.
-    int DayOfPlay() const;
+    static int DayOfPlay();
 
     // Sets the day's quests up (new day) or loads them (same day); runs once.
     // The first frame does it, or whoever needs today's quests sooner.

@@ -17,10 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#if __has_include("platform/physics/CharacterController.h")
 #include "platform/physics/CharacterController.h"
-#define GOBBLE_HAVE_PHYSICS 1
-#endif
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Log.h"
 #include "platform/text/NumberFormat.h"
@@ -174,9 +171,7 @@ void gameManage::gameOver() {
 
     playerControl* pc = nullptr;
     if (GameObject* p = player.get()) {
-#ifdef GOBBLE_HAVE_PHYSICS
         if (auto* cc = p->GetComponent<CharacterController>()) cc->setEnabled(false);
-#endif
         pc = p->GetComponent<playerControl>();
         if (pc) pc->playerDead = true;
     }

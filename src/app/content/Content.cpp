@@ -1,4 +1,3 @@
-#if __has_include("platform/physics/PhysicsSystem.h")
 #include "app/content/Content.h"
 
 #include "app/content/MapScene.h"
@@ -30,8 +29,3 @@ void RegisterContent() {
         SceneManager::Register(name, 3 + i, [name] { BuildMapScene(name); });
     }
 }
-
-#else
-#include "app/content/Content.h"
-void RegisterContent() {}
-#endif

@@ -1,4 +1,3 @@
-#if __has_include("platform/physics/PhysicsSystem.h")
 #include "app/content/MapScene.h"
 
 #include <nlohmann/json.hpp>
@@ -147,8 +146,3 @@ void BuildMapScene(const std::string& mapName) {
     manager->AddComponent<SoundPlayer>();
     BuildHud(gm, best);
 }
-
-#else
-#include "app/content/MapScene.h"
-void BuildMapScene(const std::string&) {}
-#endif

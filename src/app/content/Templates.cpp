@@ -1,4 +1,3 @@
-#if __has_include("platform/physics/PhysicsSystem.h")
 // Spawn templates of a match: the player, the ten bots and the effects.
 #include "app/content/Templates.h"
 
@@ -21,8 +20,8 @@ void AddMouth(GameObject* root, float radius) {
     mouth->setTag("score");
     mouth->transform()->setLocalPosition({0, 0.5f, 0.6f});
     auto* trigger = mouth->AddComponent<SphereCollider>();
-    trigger->radius = radius;
-    trigger->isTrigger = true;
+    trigger->setRadius(radius);
+    trigger->setIsTrigger(true);
 }
 
 void AddBody(GameObject* root, Vec4 color) {
@@ -39,9 +38,9 @@ GameObject* BuildPlayer() {
     AddBody(root, {0.95f, 0.75f, 0.2f, 1});  // placeholder model, replaced by the hero
     AddMouth(root, 0.6f);
     auto* cc = root->AddComponent<CharacterController>();
-    cc->radius = 0.5f;
-    cc->height = 2.0f;
-    cc->center = {0, 1, 0};
+    cc->setRadius(0.5f);
+    cc->setHeight(2.0f);
+    cc->setCenter({0, 1, 0});
     root->AddComponent<playerControl>();
     return root;
 }
@@ -54,9 +53,9 @@ GameObject* BuildBot(int k) {
     AddBody(root, {0.3f + 0.6f * hue, 0.8f - 0.5f * hue, 0.5f, 1});
     AddMouth(root, 0.6f);
     auto* body = root->AddComponent<SphereCollider>();
-    body->radius = 0.5f;
-    body->center = {0, 0.5f, 0};
-    body->isTrigger = true;
+    body->setRadius(0.5f);
+    body->setCenter({0, 0.5f, 0});
+    body->setIsTrigger(true);
     auto* e = root->AddComponent<enemy>();
     e->speed = 4.0f + 0.2f * static_cast<float>(k % 5);
     return root;
@@ -77,7 +76,3 @@ void RegisterMatchTemplates() {
     for (int k = 0; k < 10; ++k) Resources::RegisterTemplate("enemy" + std::to_string(k), [k] { return BuildBot(k); });
     Resources::RegisterTemplate("dead_fx", &BuildDeadFx);
 }
-
-#else
-void RegisterMatchTemplates() {}
-#endif

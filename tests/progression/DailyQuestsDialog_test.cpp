@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/system/DateTime.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/dialogs/DialogManager.h"
 #include "progression/quests/DailyQuestsMultiplyWindow.h"
@@ -27,8 +25,7 @@ protected:
     void SetUp() override {
         ProgressionFixture::SetUp();
         Input::Reset();
-        DateTime::SetOffsetOverride(std::chrono::hours(0));
-        DateTime::SetNowOverride(DateTime::FromParts(2024, 6, 1, 10, 0, 0, DateTimeKind::Utc));
+        PinClock(2024, 6, 1, 10, 0);
         videoScore = -1;
         DailyQuestsMultiplyWindow::setRewardVideoScore = Delegate<GameObject*, int>::Bind<&SetVideoScore>();
 
@@ -64,8 +61,6 @@ protected:
     }
     void TearDown() override {
         DailyQuestsMultiplyWindow::setRewardVideoScore = {};
-        DateTime::SetNowOverride(std::nullopt);
-        DateTime::SetOffsetOverride(std::nullopt);
         ProgressionFixture::TearDown();
     }
     static void PlayMatch() { C::AddPlayedGameCounter(DinoType::Drinker, 0, 0); }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,19 +25,10 @@ class DailyQuestsManagerTest : public ProgressionFixture {
 protected:
     void SetUp() override {
         ProgressionFixture::SetUp();
-        DateTime::SetOffsetOverride(std::chrono::hours(2));
         SetNow(2024, 3, 14, 9);
     }
-    void TearDown() override {
-        DateTime::SetNowOverride(std::nullopt);
-        DateTime::SetOffsetOverride(std::nullopt);
-        ProgressionFixture::TearDown();
-    }
-
-    // Local wall time (the offset is fixed at +2 h).
-    static void SetNow(int y, int mo, int d, int h) {
-        DateTime::SetNowOverride(DateTime::FromParts(y, mo, d, h, 0, 0, DateTimeKind::Utc)->AddSeconds(-7200));
-    }
+    // Local wall time, two hours ahead of UTC.
+    static void SetNow(int y, int mo, int d, int h) { PinClock(y, mo, d, h, 2); }
     M* StartManager() {
         auto* m = GameObject::Create("DailyQuests")->AddComponent<M>();
         Step();  // the first frame sets or loads the day

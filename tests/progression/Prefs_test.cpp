@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "progression/ProgressionFixture.h"
@@ -12,13 +11,7 @@ class PrefsTest : public ProgressionFixture {
 protected:
     void SetUp() override {
         ProgressionFixture::SetUp();
-        DateTime::SetOffsetOverride(std::chrono::hours(3));
-        DateTime::SetNowOverride(DateTime::FromParts(2024, 5, 10, 12, 0, 0, DateTimeKind::Utc));
-    }
-    void TearDown() override {
-        DateTime::SetNowOverride(std::nullopt);
-        DateTime::SetOffsetOverride(std::nullopt);
-        ProgressionFixture::TearDown();
+        PinClock(2024, 5, 10, 15, 3);
     }
 };
 

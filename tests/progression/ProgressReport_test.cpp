@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "platform/system/DateTime.h"
 #include "platform/system/ScratchDir.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/ProgressionServices.h"
@@ -23,14 +21,7 @@ class ProgressReportTest : public ProgressionFixture {
 protected:
     void SetUp() override {
         ProgressionFixture::SetUp();
-        DateTime::SetOffsetOverride(std::chrono::hours(1));
-        DateTime::SetNowOverride(DateTime::FromParts(2024, 9, 2, 8, 0, 0, DateTimeKind::Utc));
-    }
-    void TearDown() override {
-        PlayerPrefs::UseMemoryOnly();
-        DateTime::SetNowOverride(std::nullopt);
-        DateTime::SetOffsetOverride(std::nullopt);
-        ProgressionFixture::TearDown();
+        PinClock(2024, 9, 2, 9, 1);
     }
 
     void StartRun() {

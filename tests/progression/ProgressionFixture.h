@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include <chrono>
+
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
 #include "progression/stats/GamePlayDataCollector.h"
 #include "support/EngineFixture.h"
@@ -19,6 +22,16 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         GamePlayDataCollector::ResetStore();
+        PlayerPrefs::UseMemoryOnly();
+        DateTime::SetNowOverride(std::nullopt);
+        DateTime::SetOffsetOverride(std::nullopt);
+    }
+
+    // Fixes the clock at a local wall time in a time zone `offsetHours` from UTC.
+    static void PinClock(int y, int mo, int d, int h, int offsetHours) {
+        DateTime::SetOffsetOverride(std::chrono::hours(offsetHours));
+        DateTime::SetNowOverride(
+            DateTime::FromParts(y, mo, d, h, 0, 0, DateTimeKind::Utc)->AddSeconds(-3600.0 * offsetHours));
     }
 
     static bool Logged(std::string_view text, Log::Level level = Log::Level::Error) {

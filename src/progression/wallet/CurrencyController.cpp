@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Log.h"
 #include "progression/wallet/Prefs.h"
 
 namespace {
@@ -27,12 +28,14 @@ std::int64_t ClampedSum64(std::int64_t a, std::int64_t b) {
 void CurrencyController::Awake() {
     if (!instance_) instance_ = this;
     playerPoints_ = PlayerPrefs::GetInt(kPointsKey, 0);
+    Log::Info("Wallet: {} points", playerPoints_);
 }
 
 void CurrencyController::EarnPoints(int value) {
     playerPoints_ = ClampedSum(playerPoints_, value);
     Prefs::setTotalPlayerEarnedCurrency(ClampedSum64(Prefs::TotalPlayerEarnedCurrency(), value));
     PlayerPrefs::SetInt(kPointsKey, playerPoints_);
+    Log::Info("Wallet: earned {} points, balance {}", value, playerPoints_);
     if (value >= 1 && reportEarned) reportEarned(value);
     OnMoneyChanged.Raise();
 }

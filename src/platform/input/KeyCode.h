@@ -1,0 +1,24 @@
+// The keys the game reads.
+#pragma once
+
+enum class KeyCode {
+    None,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Delete,
+    Tab,
+    W,
+    A,
+    S,
+    D,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Home,
+    End,
+    F11,
+    Count,  // not a key: the number of keys
+};

@@ -1,0 +1,97 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+
+ScriptedInput::ScriptedInput() { Engine::Get().inputHooks.Add(Delegate<>::Bind<&ScriptedInput::Feed>(this)); }
+
+ScriptedInput::~ScriptedInput() {
+    Engine::Get().inputHooks.Remove(Delegate<>::Bind<&ScriptedInput::Feed>(this));
+}
+
+ScriptedInput& ScriptedInput::Queue(Kind kind, Vec2 pos, bool down, int finger, KeyCode key,
+                                    std::string text) {
+    // Steps queued after the script has been running start no earlier than now.
+    cursor_ = std::max(cursor_, fed_);
+    Step s;
+    s.frame = cursor_;
+    s.kind = kind;
+    s.key = key;
+    s.down = down;
+    s.finger = finger;
+    s.pos = pos;
+    s.text = std::move(text);
+    // Steps stay in frame order: a step for an earlier frame never queues
+    // behind one for a later frame, because the cursor only moves forward.
+    steps_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Wait(int frames) {
+    cursor_ = std::max(cursor_, fed_) + std::max(frames, 0);
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::KeyDown(KeyCode k) { return Queue(Kind::Key, {0, 0}, true, 0, k); }
+ScriptedInput& ScriptedInput::KeyUp(KeyCode k) { return Queue(Kind::Key, {0, 0}, false, 0, k); }
+ScriptedInput& ScriptedInput::Tap(KeyCode k) { return KeyDown(k).Wait().KeyUp(k); }
+
+ScriptedInput& ScriptedInput::PointerDown(Vec2 p) {
+    return Queue(Kind::PointerMove, p).Queue(Kind::PointerButton, p, true);
+}
+ScriptedInput& ScriptedInput::PointerMove(Vec2 p) { return Queue(Kind::PointerMove, p); }
+ScriptedInput& ScriptedInput::PointerUp(Vec2 p) {
+    return Queue(Kind::PointerMove, p).Queue(Kind::PointerButton, p, false);
+}
+
+ScriptedInput& ScriptedInput::Drag(Vec2 from, Vec2 to, int frames) {
+    PointerDown(from);
+    const int n = std::max(frames, 1);
+    for (int i = 1; i <= n; ++i) Wait().PointerMove(from + (to - from) * (static_cast<float>(i) / n));
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::TouchDown(int finger, Vec2 p) {
+    return Queue(Kind::TouchDown, p, true, finger);
+}
+ScriptedInput& ScriptedInput::TouchMove(int finger, Vec2 p) {
+    return Queue(Kind::TouchMove, p, true, finger);
+}
+ScriptedInput& ScriptedInput::TouchUp(int finger, Vec2 p) { return Queue(Kind::TouchUp, p, false, finger); }
+
+ScriptedInput& ScriptedInput::Type(std::string utf8) {
+    return Queue(Kind::Text, {0, 0}, false, 0, KeyCode::None, std::move(utf8));
+}
+
+void ScriptedInput::Feed() {
+    while (!steps_.empty() && steps_.front().frame <= fed_) {
+        const Step& s = steps_.front();
+        switch (s.kind) {
+            case Kind::Key:
+                Input::SetKey(s.key, s.down);
+                break;
+            case Kind::PointerButton:
+                Input::SetMouseButton(0, s.down);
+                break;
+            case Kind::PointerMove:
+                Input::SetMousePosition(s.pos);
+                break;
+            case Kind::TouchDown:
+                Input::TouchDown(s.finger, s.pos);
+                break;
+            case Kind::TouchMove:
+                Input::TouchMove(s.finger, s.pos);
+                break;
+            case Kind::TouchUp:
+                Input::TouchUp(s.finger, s.pos);
+                break;
+            case Kind::Text:
+                Input::AddText(s.text);
+                break;
+        }
+        steps_.pop_front();
+    }
+    ++fed_;
+}

@@ -1,0 +1,32 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/RendererVisibility.h"
+
+Vec3 MeshRenderer::LocalBoundsSize() const {
+    if (boundsSize != Vec3{0, 0, 0}) return boundsSize;
+    if (mesh == "cylinder" || mesh == "capsule") return {1, 2, 1};
+    if (mesh == "plane") return {10, 0, 10};
+    if (mesh == "quad") return {1, 1, 0};
+    return {1, 1, 1};  // box, sphere, cone and models
+}
+
+Vec3 MeshRenderer::WorldBoundsCenter() const { return transform()->TransformPoint(boundsCenter); }
+
+float MeshRenderer::WorldBoundsRadius() const {
+    const Vec3 s = transform()->lossyScale();
+    const Vec3 half = LocalBoundsSize() * 0.5f * Vec3{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+    return glm::length(half);
+}
+
+void MeshRenderer::OnEnable() { RendererVisibility::Add(this); }
+
+void MeshRenderer::OnDisable() {
+    // Going away is not reported as becoming invisible: the object's other
+    // components may be switching off in the same moment.
+    visible_ = false;
+    RendererVisibility::Remove(this);
+}

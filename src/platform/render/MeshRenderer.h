@@ -1,0 +1,45 @@
+// Draws a mesh with a material. The mesh is a name: one of the generated
+// shapes below, or a model name that the window back end resolves. Headless
+// nothing is drawn, but visibility is still worked out every frame (see
+// RendererVisibility), because game code reacts to it.
+//
+// Generated shapes, centred on the origin: "box" (1 x 1 x 1), "sphere"
+// (diameter 1), "cylinder" and "capsule" (diameter 1, height 2, along Y),
+// "cone" (base diameter 1, height 1, apex up), "plane" (10 x 10 in XZ, facing
+// up), "quad" (1 x 1 in XY, facing -Z).
+#pragma once
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/render/Material.h"
+
+class MeshRenderer : public Component {
+public:
+    std::string mesh = "box";
+    Material material;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    // Size of the mesh's bounding box in local units; zero takes the size of
+    // the generated shape named by `mesh` (1 x 1 x 1 for other meshes).
+    Vec3 boundsSize{0, 0, 0};
+    Vec3 boundsCenter{0, 0, 0};
+
+    // Whether some enabled camera saw it at the last render step. The object
+    // receives the messages "OnBecameVisible" and "OnBecameInvisible" when
+    // this changes.
+    bool isVisible() const { return visible_; }
+
+    Vec3 LocalBoundsSize() const;
+    // A sphere around the world bounds: centre and radius.
+    Vec3 WorldBoundsCenter() const;
+    float WorldBoundsRadius() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RendererVisibility;
+    bool visible_ = false;
+};

@@ -1,0 +1,92 @@
+#include "platform/ui/InputField.h"
+
+#include <algorithm>
+
+#include "platform/ui/CanvasGroup.h"
+
+namespace {
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Byte offset of the character with the given index (or the end).
+std::size_t OffsetOf(std::string_view s, int index) {
+    std::size_t i = 0;
+    for (int n = 0; n < index && i < s.size(); ++n) {
+        ++i;
+        while (i < s.size() && IsContinuation(static_cast<unsigned char>(s[i]))) ++i;
+    }
+    return i;
+}
+}  // namespace
+
+int InputField::CharacterCount(std::string_view s) {
+    // The same steps as OffsetOf: a lead byte and its continuation bytes.
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); ++n) {
+        ++i;
+        while (i < s.size() && IsContinuation(static_cast<unsigned char>(s[i]))) ++i;
+    }
+    return n;
+}
+
+void InputField::Changed(const std::string& before) {
+    caret_ = std::clamp(caret_, 0, CharacterCount(text));
+    if (text != before) onValueChanged.Raise(text);
+}
+
+void InputField::SetText(std::string_view value) {
+    const std::string before = text;
+    if (characterLimit > 0) value = value.substr(0, OffsetOf(value, characterLimit));
+    text.assign(value);
+    Changed(before);
+}
+
+void InputField::ActivateInputField() {
+    if (!IsInteractable()) return;
+    focused_ = true;
+    caret_ = CharacterCount(text);
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused_) return;
+    focused_ = false;
+    onEndEdit.Raise(text);
+}
+
+void InputField::setCaretPosition(int p) { caret_ = std::clamp(p, 0, CharacterCount(text)); }
+
+void InputField::Insert(std::string_view typed) {
+    if (!focused_) return;
+    // One line: pasted line breaks and other control characters are dropped.
+    std::string clean;
+    for (char c : typed)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) clean += c;
+    const int room = characterLimit > 0 ? characterLimit - CharacterCount(text) : CharacterCount(clean);
+    if (room <= 0 || clean.empty()) return;
+    clean.resize(OffsetOf(clean, room));
+    const std::string before = text;
+    const int added = CharacterCount(clean);
+    text.insert(OffsetOf(text, caret_), clean);
+    caret_ += added;
+    Changed(before);
+}
+
+void InputField::Backspace() {
+    if (!focused_ || caret_ == 0) return;
+    const std::string before = text;
+    const std::size_t from = OffsetOf(text, caret_ - 1), to = OffsetOf(text, caret_);
+    text.erase(from, to - from);
+    --caret_;
+    Changed(before);
+}
+
+void InputField::Delete() {
+    if (!focused_) return;
+    const std::string before = text;
+    const std::size_t from = OffsetOf(text, caret_), to = OffsetOf(text, caret_ + 1);
+    text.erase(from, to - from);
+    Changed(before);
+}
+
+bool InputField::IsInteractable() const {
+    return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+}

@@ -1,0 +1,15 @@
+// Where a text sits inside its rectangle (or, for world texts, around its
+// position).
+#pragma once
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};

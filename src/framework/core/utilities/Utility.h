@@ -2,8 +2,8 @@
 // preferences for debug menus, and the developer log.
 //
 // The developer log is for the team's builds only. Call it through
-// HALVORN_DEV_DEBUG_LOG(...): in a release build the macro expands to nothing,
-// so its arguments (often string building) are not even evaluated. The
+// HALVORN_DEV_DEBUG_LOG(...): in a release build the call is compiled out, so
+// its arguments (often string building) are not even evaluated. The
 // functions themselves are empty there too.
 #pragma once
 #include <string>
@@ -40,5 +40,9 @@ public:
 #if defined(GOBBLE_DEVELOPMENT_BUILD)
 #define HALVORN_DEV_DEBUG_LOG(...) ::Halvorn::Core::Utilities::Utility::DevDebugLog(__VA_ARGS__)
 #else
-#define HALVORN_DEV_DEBUG_LOG(...) static_cast<void>(0)
+// Still type-checked, so a release build catches a broken log call, but never run.
+#define HALVORN_DEV_DEBUG_LOG(...)                                                 \
+    do {                                                                          \
+        if (false) ::Halvorn::Core::Utilities::Utility::DevDebugLog(__VA_ARGS__); \
+    } while (false)
 #endif

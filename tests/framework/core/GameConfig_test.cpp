@@ -1,0 +1,92 @@
+#include "framework/core/config/GameConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/Resources.h"
+#include "platform/system/Log.h"
+#include "platform/system/ScratchDir.h"
+
+using Halvorn::Core::BannerPosition;
+using Halvorn::Core::GameConfig;
+using Halvorn::Core::PackageName;
+
+namespace {
+class GameConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shipped = Resources::AssetsDir();
+        Resources::SetAssetsDir(dir.path().string());
+        GameConfig::ResetForTests();
+    }
+    void TearDown() override {
+        Resources::SetAssetsDir(shipped);
+        GameConfig::ResetForTests();
+    }
+    void Write(const std::string& text) { std::ofstream(dir / "GameConfig.json") << text; }
+
+    ScratchDir dir;
+    std::string shipped;
+};
+}  // namespace
+
+TEST_F(GameConfigTest, LoadedOnceAndSharedForTheRun) {
+    Write(R"({"interstitial_time_between": 45})");
+    GameConfig& first = GameConfig::Instance();
+    EXPECT_EQ(first.interstitial_time_between, 45);
+    first.rewarded_video_time_between = 12;  // in-memory changes last for the run
+    Write(R"({"interstitial_time_between": 60})");
+    GameConfig& second = GameConfig::Instance();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(second.interstitial_time_between, 45);
+    EXPECT_EQ(second.rewarded_video_time_between, 12);
+}
+
+TEST_F(GameConfigTest, AMissingOrUnreadableResourceFailsWithTheFixedMessage) {
+    for (const char* content : {static_cast<const char*>(nullptr), "[1, 2]", "{ broken"}) {
+        GameConfig::ResetForTests();
+        std::filesystem::remove(dir / "GameConfig.json");
+        if (content) Write(content);
+        Log::ClearRecent();
+        try {
+            GameConfig::Instance();
+            ADD_FAILURE() << "no failure for " << (content ? content : "a missing file");
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Failed to load GameConfig");
+        }
+        const auto lines = Log::RecentLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().message, "Failed to load GameConfig");
+    }
+}
+
+TEST_F(GameConfigTest, FieldsTheRecordLeavesOutOrGetsWrongKeepTheirValues) {
+    const auto c = GameConfig::Parse(R"({
+        "interstitial_time_between": "soon",
+        "default_banner_position": 7,
+        "packageName": 2,
+        "aws_cp_url": "https://example.test/games.json",
+        "defineSymbols": ["A", "B"],
+        "unknown": true
+    })");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->interstitial_time_between, 30);
+    EXPECT_EQ(c->default_banner_position, BannerPosition::BOTTOM);
+    EXPECT_EQ(c->packageName, PackageName::Ads_Fire_GPG);
+    EXPECT_EQ(c->aws_cp_url, "https://example.test/games.json");
+    EXPECT_EQ(c->defineSymbols, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(c->ironsource_id_android, "------------------REPLACE------------------");
+    EXPECT_EQ(c->GooglePlayGamesPluginVersion, "0.10.12");
+}
+
+TEST_F(GameConfigTest, TheShippedRecordCarriesTheBuildSettings) {
+    Resources::SetAssetsDir(shipped);
+    const GameConfig& c = GameConfig::Instance();
+    EXPECT_NE(c.ironsource_id_android, "------------------REPLACE------------------");
+    EXPECT_EQ(c.applovin_sdk_key.size(), 86u);
+    EXPECT_TRUE(c.aws_cp_url.ends_with("games.json"));
+    EXPECT_TRUE(c.privacy_policy_url.starts_with("https://"));
+}

@@ -1,0 +1,25 @@
+// The older, simpler consent screen, still in the build for installs that
+// come back to it. Its answer ("TermsAccepted") is carried over by
+// ConsentSceneScript.
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+class Text;
+
+namespace Halvorn::Core::Privacy {
+
+class ConsentScene : public Component {
+public:
+    static constexpr const char* kNextScene = "splash";
+
+    Ref<Text> consentInfoLabel;
+
+    void ReadMore();
+    void Accept();
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace Halvorn::Core::Privacy

@@ -63,7 +63,10 @@ SegmentBoxClosest ClosestSegmentBox(Vec3 a, Vec3 b, Vec3 half) {
             if (t > 0 && t < 1) cuts[n++] = t;
         }
     }
-    std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(n));
+    // At most eight cuts: an insertion sort (std::sort here trips GCC 12's
+    // array-bounds warning at -O2, a known false positive).
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
 
     SegmentBoxClosest best;
     best.distance2 = 3.4e38f;

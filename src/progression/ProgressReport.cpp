@@ -79,15 +79,18 @@ ordered_json Quests() {
     const int day = DailyQuestsManager::DayOfPlay();
     out["dayOfPlay"] = day;
     const QuestCatalog c = QuestCatalog::LoadDefault();
-    const QuestCatalog::List* fixed = day == 0 ? &c.firstDayQuests : day == 1 ? &c.secondDayQuests
-                                      : day == 2 ? &c.thirdDayQuests : nullptr;
+    const QuestCatalog::List* fixed = day == 0   ? &c.firstDayQuests
+                                      : day == 1 ? &c.secondDayQuests
+                                      : day == 2 ? &c.thirdDayQuests
+                                                 : nullptr;
     for (int i = 0; i < DailyQuestsManager::kSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         std::shared_ptr<DailyQuest> q;
         if (fixed && slot < fixed->size()) q = (*fixed)[slot];
         if (!fixed && day > 2) {
             const int index = PlayerPrefs::GetInt(DailyQuestsManager::TodayQuestKey(i), 0);
-            if (index >= 0 && index < static_cast<int>(c.dailyQuests.size())) q = c.dailyQuests[static_cast<std::size_t>(index)];
+            if (index >= 0 && index < static_cast<int>(c.dailyQuests.size()))
+                q = c.dailyQuests[static_cast<std::size_t>(index)];
         }
         if (!q) continue;
         q->questIndex = i;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "progression/ProgressionFixture.h"

@@ -139,7 +139,8 @@ TEST_F(DailyQuestsManagerTest, LaterDaysDrawFiveDifferentPoolQuestsAndKeepThemOn
     for (int i = 0; i < M::kSlots; ++i) {
         const int index = PlayerPrefs::GetInt(M::TodayQuestKey(i), -1);
         indices.insert(index);
-        EXPECT_EQ(m->todayQuests[static_cast<std::size_t>(i)], m->dailyQuests[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(m->todayQuests[static_cast<std::size_t>(i)],
+                  m->dailyQuests[static_cast<std::size_t>(index)]);
     }
     EXPECT_EQ(indices.size(), 5u);
     const auto texts = Texts(*m);

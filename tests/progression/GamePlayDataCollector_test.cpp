@@ -25,7 +25,8 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string Stored() { return PlayerPrefs::GetString(C::kPrefsKey); }
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
+    for (std::size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size())
+        s.replace(p, from.size(), to);
     return s;
 }
 
@@ -55,8 +56,8 @@ TEST_F(GamePlayDataCollectorTest, FreshInstallAnswersZeroAndSavesTwelveBlocks) {
         if (l.rfind("HeroType;", 0) == 0) heroes.push_back(l);
         if (l.rfind("MapPlayed;", 0) == 0) maps.push_back(l);
     }
-    const std::vector<std::string> order{"HeroType;0", "HeroType;1", "HeroType;2", "HeroType;3",
-                                         "HeroType;4", "HeroType;5", "HeroType;6", "HeroType;7",
+    const std::vector<std::string> order{"HeroType;0", "HeroType;1", "HeroType;2",  "HeroType;3",
+                                         "HeroType;4", "HeroType;5", "HeroType;6",  "HeroType;7",
                                          "HeroType;8", "HeroType;9", "HeroType;10", "HeroType;-1"};
     EXPECT_EQ(heroes, order);
     EXPECT_EQ(maps, std::vector<std::string>{"MapPlayed;2;1;1"});
@@ -71,12 +72,23 @@ TEST_F(GamePlayDataCollectorTest, WritesTheExampleBlock) {
     const std::vector<std::string> block(lines.begin(), lines.begin() + 23);
     const std::vector<std::string> expected{
         "HeroType;0",
-        "EnemiesKilledByType;0;0", "EnemiesKilledByType;1;0", "EnemiesKilledByType;2;0",
-        "EnemiesKilledByType;3;0", "EnemiesKilledByType;4;0", "EnemiesKilledByType;5;0",
-        "EnemiesKilledByType;6;2", "EnemiesKilledByType;7;0", "EnemiesKilledByType;8;0",
-        "EnemiesKilledByType;9;0", "EnemiesKilledByType;10;0", "EnemiesKilledByType;-1;0",
+        "EnemiesKilledByType;0;0",
+        "EnemiesKilledByType;1;0",
+        "EnemiesKilledByType;2;0",
+        "EnemiesKilledByType;3;0",
+        "EnemiesKilledByType;4;0",
+        "EnemiesKilledByType;5;0",
+        "EnemiesKilledByType;6;2",
+        "EnemiesKilledByType;7;0",
+        "EnemiesKilledByType;8;0",
+        "EnemiesKilledByType;9;0",
+        "EnemiesKilledByType;10;0",
+        "EnemiesKilledByType;-1;0",
         "TotalEnemiesKilledByThisHero;2",
-        "ObjectsDestroyed;0;0", "ObjectsDestroyed;1;1", "ObjectsDestroyed;2;0", "ObjectsDestroyed;3;0",
+        "ObjectsDestroyed;0;0",
+        "ObjectsDestroyed;1;1",
+        "ObjectsDestroyed;2;0",
+        "ObjectsDestroyed;3;0",
         "ObjectsDestroyed;-1;0",
         "TotalObjectsDestroyed;1",
         "GamesPlayedOnAnyMapAndAnyMode;1",
@@ -128,11 +140,13 @@ struct BadLine {
     const char* line;
     const char* where = "line 3";
 };
-class GamePlayDataBadLine : public GamePlayDataCollectorTest, public ::testing::WithParamInterface<BadLine> {};
+class GamePlayDataBadLine : public GamePlayDataCollectorTest,
+                            public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(GamePlayDataBadLine, EndsTheLoadKeepingEarlierLines) {
     PlayerPrefs::SetString(C::kPrefsKey, std::string("HeroType;1\nTotalEnemiesKilledByThisHero;5\n") +
-                                             GetParam().line + "\nHeroType;2\nTotalEnemiesKilledByThisHero;9\n");
+                                             GetParam().line +
+                                             "\nHeroType;2\nTotalEnemiesKilledByThisHero;9\n");
     C::Load();
     const auto& pd = C::gamePlayData().playerData;
     EXPECT_EQ(pd.Find(DinoType::Fat_Zombie)->totalEnemiesKilledByThisHero, 5);
@@ -140,22 +154,22 @@ TEST_P(GamePlayDataBadLine, EndsTheLoadKeepingEarlierLines) {
     EXPECT_TRUE(Logged(GetParam().where));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, GamePlayDataBadLine,
-    ::testing::Values(BadLine{"NotANumber", "TotalObjectsDestroyed;abc"},
-                      BadLine{"Fraction", "GamesPlayedOnAnyMapAndAnyMode;1.5"},
-                      BadLine{"PastInt32", "TotalObjectsDestroyed;2147483648"},
-                      BadLine{"TooFewFields", "EnemiesKilledByType;3"},
-                      BadLine{"EmptyField", "MapPlayed;0;;4"},
-                      BadLine{"MissingRecord", "HeroType;42\nTotalObjectsDestroyed;1", "line 4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, GamePlayDataBadLine,
+                         ::testing::Values(BadLine{"NotANumber", "TotalObjectsDestroyed;abc"},
+                                           BadLine{"Fraction", "GamesPlayedOnAnyMapAndAnyMode;1.5"},
+                                           BadLine{"PastInt32", "TotalObjectsDestroyed;2147483648"},
+                                           BadLine{"TooFewFields", "EnemiesKilledByType;3"},
+                                           BadLine{"EmptyField", "MapPlayed;0;;4"},
+                                           BadLine{"MissingRecord", "HeroType;42\nTotalObjectsDestroyed;1",
+                                                   "line 4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayDataCollectorTest, UnknownNumbersMakeEntriesThatTheSumsDoNotVisit) {
     PlayerPrefs::SetString(C::kPrefsKey,
-                           "EnemiesKilledByType;4;3\n"           // before any HeroType: hero None
-                           "MapPlayed;7;1;2\n"                   // a map the store did not know
+                           "EnemiesKilledByType;4;3\n"  // before any HeroType: hero None
+                           "MapPlayed;7;1;2\n"          // a map the store did not know
                            "HeroType;42\n"
-                           "EnemiesKilledByType;1;5\n"           // creates hero 42's record
+                           "EnemiesKilledByType;1;5\n"  // creates hero 42's record
                            "TotalEnemiesKilledByThisHero;5\n");
     C::Load();
     const auto& pd = C::gamePlayData().playerData;
@@ -170,9 +184,11 @@ TEST_F(GamePlayDataCollectorTest, UnknownNumbersMakeEntriesThatTheSumsDoNotVisit
 }
 
 TEST_F(GamePlayDataCollectorTest, SumsAgreeWithTheTotals) {
-    const std::vector<std::pair<DinoType, DinoType>> kills{
-        {DinoType::Drinker, DinoType::Rat}, {DinoType::Rat, DinoType::Rat}, {DinoType::Boy, DinoType::Medic},
-        {DinoType::Boy, DinoType::Drinker}, {DinoType::Medic, DinoType::Rat}};
+    const std::vector<std::pair<DinoType, DinoType>> kills{{DinoType::Drinker, DinoType::Rat},
+                                                           {DinoType::Rat, DinoType::Rat},
+                                                           {DinoType::Boy, DinoType::Medic},
+                                                           {DinoType::Boy, DinoType::Drinker},
+                                                           {DinoType::Medic, DinoType::Rat}};
     for (auto [hero, bot] : kills) C::EnemyKilled(hero, bot);
     C::ObjectsDestroyed(DinoType::Rat, ObjectType::Car);
     C::ObjectsDestroyed(DinoType::Boy, ObjectType::Car);
@@ -226,7 +242,8 @@ TEST_F(GamePlayDataCollectorTest, EatenBotCountsForTheSelectedHero) {
     bot->SendMessage("YouAreEaten");
     bot->SendMessage("YouAreEaten");
     EXPECT_EQ(PlayerPrefs::GetInt("DinoEaten_Rat"), 2);
-    EXPECT_EQ(*C::gamePlayData().playerData.Find(DinoType::Medic)->enemiesKilledByType.Find(DinoType::Rat), 2);
+    EXPECT_EQ(*C::gamePlayData().playerData.Find(DinoType::Medic)->enemiesKilledByType.Find(DinoType::Rat),
+              2);
     EXPECT_EQ(C::GetEnemiesKilledAnyTypeAnyHero(), 2);
 
     DataPrefs::ObjectEaten(ObjectType::CityProp);

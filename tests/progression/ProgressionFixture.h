@@ -1,10 +1,9 @@
 // A clean engine, an empty in-memory preference store and fresh statistics
 // for every progression test.
 #pragma once
+#include <chrono>
 #include <string>
 #include <string_view>
-
-#include <chrono>
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/DateTime.h"

@@ -29,7 +29,8 @@ void DialogManager::ShowDialog(Dialog* dialog, DialogShowMode mode) {
 }
 
 bool DialogManager::CloseDialog(Dialog* dialog) {
-    auto it = std::find_if(stack_.begin(), stack_.end(), [&](const Ref<Dialog>& d) { return d.get() == dialog; });
+    auto it =
+        std::find_if(stack_.begin(), stack_.end(), [&](const Ref<Dialog>& d) { return d.get() == dialog; });
     if (it == stack_.end()) return false;
     const bool wasTop = std::next(it) == stack_.end();
     stack_.erase(it);

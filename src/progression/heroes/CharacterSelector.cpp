@@ -14,18 +14,19 @@ using SceneChanged = Delegate<const Scene&, const Scene&>;
 DinoType StoredHero(bool logErrors) {
     const std::string name = PlayerPrefs::GetString(CharacterSelector::kSelectedKey, "Drinker");
     const auto hero = HeroNames::ParseDinoType(name);
-    if (hero && *hero != DinoType::None) return *hero;
-    if (logErrors) Log::Error("CharacterSelector: stored hero \"{}\" is not a hero; Drinker is selected", name);
+    if (hero) return *hero == DinoType::None ? DinoType::Drinker : *hero;  // None selects the first hero
+    if (logErrors)
+        Log::Error("CharacterSelector: stored hero \"{}\" is not a hero; Drinker is selected", name);
     return DinoType::Drinker;
 }
 }  // namespace
 
 std::vector<Dinosaur> CharacterSelector::BuildRoster() {
     std::vector<Dinosaur> roster{
-        {DinoType::Drinker, 0},         {DinoType::Fat_Zombie, 500}, {DinoType::Gunner, 2500},
-        {DinoType::Mask, 5000},         {DinoType::Medic, 20000},    {DinoType::Monster, 40000},
-        {DinoType::Rat, 60000},         {DinoType::Soldier, 80000},  {DinoType::Thak, 100000},
-        {DinoType::Chicken, 125000},    {DinoType::Boy, 200000},
+        {DinoType::Drinker, 0},      {DinoType::Fat_Zombie, 500}, {DinoType::Gunner, 2500},
+        {DinoType::Mask, 5000},      {DinoType::Medic, 20000},    {DinoType::Monster, 40000},
+        {DinoType::Rat, 60000},      {DinoType::Soldier, 80000},  {DinoType::Thak, 100000},
+        {DinoType::Chicken, 125000}, {DinoType::Boy, 200000},
     };
     for (const Dinosaur& d : roster)
         if (d.price <= 0) PlayerPrefs::SetString(d.name(), "true");
@@ -56,7 +57,8 @@ void CharacterSelector::Awake() {
 
 void CharacterSelector::OnDestroy() {
     if (subscribed_)
-        SceneManager::activeSceneChanged.Remove(SceneChanged::Bind<&CharacterSelector::OnActiveSceneChanged>(this));
+        SceneManager::activeSceneChanged.Remove(
+            SceneChanged::Bind<&CharacterSelector::OnActiveSceneChanged>(this));
     subscribed_ = false;
 }
 
@@ -84,7 +86,8 @@ GameObject* CharacterSelector::SpawnHero(DinoType type, Transform* parent, bool 
 void CharacterSelector::SpawnDinosaur() {
     GameObject* holder = modelHolder.get();
     if (!holder) return;
-    if (holder->transform()->childCount() > 0) GameObject::Destroy(holder->transform()->GetChild(0)->gameObject());
+    if (holder->transform()->childCount() > 0)
+        GameObject::Destroy(holder->transform()->GetChild(0)->gameObject());
     selectedModel = SpawnHero(selectedDinosaur_, holder->transform(), true);
 }
 

@@ -1,9 +1,9 @@
 #include "progression/heroes/Dinosaur.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-
-#include <fmt/format.h>
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/stats/GamePlayDataCollector.h"

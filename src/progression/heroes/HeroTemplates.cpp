@@ -13,9 +13,17 @@
 namespace {
 // One colour per hero, in roster order.
 constexpr std::array<Color, 11> kHeroColors{{
-    {0.55f, 0.35f, 0.20f}, {0.45f, 0.60f, 0.30f}, {0.35f, 0.40f, 0.45f}, {0.80f, 0.80f, 0.85f},
-    {0.90f, 0.90f, 0.95f}, {0.50f, 0.20f, 0.55f}, {0.50f, 0.45f, 0.40f}, {0.30f, 0.40f, 0.25f},
-    {0.70f, 0.45f, 0.25f}, {0.95f, 0.85f, 0.30f}, {0.30f, 0.55f, 0.90f},
+    {0.55f, 0.35f, 0.20f},
+    {0.45f, 0.60f, 0.30f},
+    {0.35f, 0.40f, 0.45f},
+    {0.80f, 0.80f, 0.85f},
+    {0.90f, 0.90f, 0.95f},
+    {0.50f, 0.20f, 0.55f},
+    {0.50f, 0.45f, 0.40f},
+    {0.30f, 0.40f, 0.25f},
+    {0.70f, 0.45f, 0.25f},
+    {0.95f, 0.85f, 0.30f},
+    {0.30f, 0.55f, 0.90f},
 }};
 
 // Skin 0 is the hero's colour; the others are darker, lighter, inverted and gold.
@@ -59,11 +67,13 @@ void HeroTemplates::RegisterAll() {
                 GameObject* root = Build<CharacterInMainMenu>(hero, ToString(hero) + "Menu");
                 auto* model = root->GetComponent<CharacterInMainMenu>();
                 root->AddComponent<AudioSource>()->clip = "roar";
-                for (int i = 0; i < kSkins; ++i) model->skinsSprite.push_back(ToString(hero) + "_skin" + std::to_string(i));
+                for (int i = 0; i < kSkins; ++i)
+                    model->skinsSprite.push_back(ToString(hero) + "_skin" + std::to_string(i));
                 return root;
             });
         if (!Resources::HasTemplate(GameName(hero)))
-            Resources::RegisterTemplate(GameName(hero), [hero] { return Build<CharacterInGame>(hero, ToString(hero)); });
+            Resources::RegisterTemplate(GameName(hero),
+                                        [hero] { return Build<CharacterInGame>(hero, ToString(hero)); });
     }
 }
 

@@ -17,8 +17,8 @@ class DailyQuest {
 public:
     std::int32_t questIndex = 0;  // today's slot, 0 to 4
     QuestType questType = QuestType::PlayGames;
-    DinoType hero = DinoType::None;     // for PlayGamesWithHero
-    DinoType enemy = DinoType::None;    // carried, not counted
+    DinoType hero = DinoType::None;      // for PlayGamesWithHero
+    DinoType enemy = DinoType::None;     // carried, not counted
     ObjectType prop = ObjectType::None;  // for DestroyProps
     std::int32_t needed = 0;
     std::int32_t current = 0;

@@ -61,7 +61,9 @@ void DailyQuestsManager::UpdateQuestsProgress() {
 }
 
 void DailyQuestsManager::CopyFixedList(int day) {
-    const QuestCatalog::List* list = day == 0 ? &firstDayQuests : day == 1 ? &secondDayQuests : &thirdDayQuests;
+    const QuestCatalog::List* list = day == 0   ? &firstDayQuests
+                                     : day == 1 ? &secondDayQuests
+                                                : &thirdDayQuests;
     const std::size_t n = std::min<std::size_t>(list->size(), kSlots);
     for (std::size_t i = 0; i < n; ++i) todayQuests[i] = (*list)[i];
 }
@@ -93,7 +95,8 @@ void DailyQuestsManager::SetQuestsForToday() {
             if (std::find(drawn.begin(), drawn.end(), index) == drawn.end()) drawn.push_back(index);
         }
         for (int i = 0; i < wanted; ++i) {
-            todayQuests[static_cast<std::size_t>(i)] = dailyQuests[static_cast<std::size_t>(drawn[static_cast<std::size_t>(i)])];
+            todayQuests[static_cast<std::size_t>(i)] =
+                dailyQuests[static_cast<std::size_t>(drawn[static_cast<std::size_t>(i)])];
             PlayerPrefs::SetInt(TodayQuestKey(i), drawn[static_cast<std::size_t>(i)]);
         }
     }
@@ -114,8 +117,8 @@ bool DailyQuestsManager::LoadTodaysQuests() {
         for (int i = 0; i < kSlots; ++i) {
             const int index = PlayerPrefs::GetInt(TodayQuestKey(i), 0);
             if (index < 0 || index >= static_cast<int>(dailyQuests.size())) {
-                Log::Error("DailyQuestsManager: stored quest {} of slot {} is not in the pool of {}", index, i,
-                           dailyQuests.size());
+                Log::Error("DailyQuestsManager: stored quest {} of slot {} is not in the pool of {}", index,
+                           i, dailyQuests.size());
                 return false;
             }
             todayQuests[static_cast<std::size_t>(i)] = dailyQuests[static_cast<std::size_t>(index)];

@@ -23,7 +23,8 @@ void DailyQuestsMultiplyWindow::Show(int slot) {
     if (CurrencyController* wallet = CurrencyController::Instance()) {
         wallet->EarnPoints(quest.reward);
     } else {
-        Log::Error("DailyQuestsMultiplyWindow: no wallet to credit the {} points of quest {}", quest.reward, slot);
+        Log::Error("DailyQuestsMultiplyWindow: no wallet to credit the {} points of quest {}", quest.reward,
+                   slot);
     }
 }
 

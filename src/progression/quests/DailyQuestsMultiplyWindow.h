@@ -16,7 +16,7 @@ public:
     Ref<Text> questLabel;   // "You completed quest: <text>!"
     Ref<Text> rewardLabel;  // the reward in plain decimal
     Ref<Button> rewardVideoButton;
-    int questIndex = -1;    // the slot being claimed
+    int questIndex = -1;  // the slot being claimed
 
     static inline Delegate<GameObject*, int> setRewardVideoScore;
 

@@ -62,7 +62,9 @@ void GamePlayDataCollector::Load() {
         Log::Error("GamePlayDataCollector: statistics load stopped at {}", error);
 }
 
-void GamePlayDataCollector::Save() { PlayerPrefs::SetString(kPrefsKey, GamePlayDataText::Write(gamePlayData())); }
+void GamePlayDataCollector::Save() {
+    PlayerPrefs::SetString(kPrefsKey, GamePlayDataText::Write(gamePlayData()));
+}
 
 void GamePlayDataCollector::EnsureLoaded() {
     if (!loaded_) Load();

@@ -1,11 +1,11 @@
 #include "progression/stats/GamePlayDataText.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace {
 int N(DinoType v) { return static_cast<int>(v); }
@@ -34,7 +34,8 @@ std::vector<std::string_view> Split(std::string_view line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t sep = line.find(';', start);
-        fields.push_back(line.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start));
+        fields.push_back(
+            line.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start));
         if (sep == std::string_view::npos) return fields;
         start = sep + 1;
     }
@@ -48,7 +49,8 @@ std::string_view NextLine(std::string_view& text) {
     if (end == std::string_view::npos) {
         text = {};
     } else {
-        const std::size_t skip = (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
+        const std::size_t skip =
+            (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
         text.remove_prefix(end + skip);
     }
     return line;
@@ -89,7 +91,8 @@ std::string GamePlayDataText::Write(const GamePlayData& data) {
         fmt::format_to(it, "TotalObjectsDestroyed;{}\n", d.totalObjectsDestroyed);
         fmt::format_to(it, "GamesPlayedOnAnyMapAndAnyMode;{}\n", d.gamesPlayedOnAnyMapAndAnyMode);
         for (const auto& [map, modes] : d.mapData)
-            for (const auto& [mode, count] : modes) fmt::format_to(it, "MapPlayed;{};{};{}\n", N(map), N(mode), count);
+            for (const auto& [mode, count] : modes)
+                fmt::format_to(it, "MapPlayed;{};{};{}\n", N(map), N(mode), count);
         out += '\n';
     }
     return out;

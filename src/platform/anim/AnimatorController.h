@@ -6,7 +6,6 @@
 //
 // Controllers are shared assets: build one, hand it to many animators.
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

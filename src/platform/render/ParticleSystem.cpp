@@ -42,8 +42,9 @@ bool ParticleSystem::isEmitting() const {
 
 bool ParticleSystem::isPlaying() const {
     if (!playing_) return false;
-    double emissionEnd = stoppedAt_ >= 0 ? stoppedAt_ : startedAt_ + duration;
-    if (loop && stoppedAt_ < 0) return true;
-    if (!loop && stoppedAt_ >= 0 && stoppedAt_ > startedAt_ + duration) emissionEnd = startedAt_ + duration;
+    const bool stopped = stoppedAt_ >= 0;
+    if (loop && !stopped) return true;
+    double emissionEnd = loop ? stoppedAt_ : startedAt_ + duration;
+    if (stopped && stoppedAt_ < emissionEnd) emissionEnd = stoppedAt_;
     return Now() < emissionEnd + startLifetime;
 }

@@ -1,3 +1,4 @@
+#include "framework/fire/settings/GameSettings.h"
 #include "match/FakeLobbyLoading.h"
 #include "match/GameStateManager.h"
 #include "match/LoadingGameCanvasInGame.h"
@@ -65,7 +66,6 @@ TEST_F(ClassicMatchTest, BotsAreCappedByTheSpawnPoints) {
     BuildMatch(5, 12);
     Step();
     EXPECT_EQ(FindObjectsOfType<enemy>().size(), 5u);
-    EXPECT_EQ(GameObject::CountWithTag("enemyCreatPoint"), 5 - 5 + GameObject::CountWithTag("enemyCreatPoint"));
 }
 
 TEST_F(ClassicMatchTest, RespawnAddsABotOnlyWhileSixteenOrFewerExist) {
@@ -75,8 +75,9 @@ TEST_F(ClassicMatchTest, RespawnAddsABotOnlyWhileSixteenOrFewerExist) {
         Step();
         for (int i = 0; i < existing; ++i) GameObject::Create("e")->setTag("enemy");
         gm->timeTemp = -1;  // a check is due
+        Time::setTimeScale(1);  // the countdown froze time; one physics step
         Step(1, 0.02f);
-        EXPECT_EQ(GameObject::CountWithTag("enemy"), existing == 16 ? 17 : 17) << existing;
+        EXPECT_EQ(GameObject::CountWithTag("enemy"), 17) << existing;
         EXPECT_EQ(FindObjectsOfType<enemy>().size(), existing == 16 ? 1u : 0u) << existing;
     }
 }
@@ -149,7 +150,9 @@ TEST_F(ClassicMatchTest, FakeLobbyPhasesAndReload) {
     ASSERT_GE(seen.size(), 4u);
     EXPECT_EQ(seen[1].second, "Creating Lobby .");
     EXPECT_EQ(seen[3].second, "Creating Lobby ...");
-    if (seen.size() > 4) EXPECT_EQ(seen[4].second, "Creating Lobby .");
+    if (seen.size() > 4) {
+        EXPECT_EQ(seen[4].second, "Creating Lobby .");
+    }
     EXPECT_GE(connectingAt, 1.2 - 0.011);
     EXPECT_LE(connectingAt, 1.2 + 0.3 + 0.011);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "City");  // the same map again

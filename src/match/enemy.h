@@ -1,14 +1,98 @@
-// A bot opponent. The spawning controller hands it the score tables and a name.
+// A bot opponent. It roams the map eating props and smaller bots, grows
+// through the same levels as the player, hunts the player when it is bigger
+// and near, and in one AI kind watches for bigger characters ahead and steers
+// away from them. Off screen it is marked by an arrow at the screen edge.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "match/Player.h"
+#include "platform/engine/Math.h"
+
+class Animator;
+class MeshRenderer;
+class Text;
+class Image;
+class playerControl;
 
 class enemy : public Player {
 public:
+    enum AI { DefaultAI = 0, AITovik1 = 1, AIPunkty = 2 };
+
+    static constexpr float kHuntRange = 20.0f;
+    static constexpr float kResetDelay = 10.0f;
+    static constexpr float kSlowDownRange = 3.0f;
+    static constexpr float kGrabRange = 1.0f;
+    static constexpr int kBotEatPoints = 5;
+    static constexpr int kGrabbingLayer = 1;
+
+    // Set by the spawning controller.
     std::vector<int> scoreAddCount;
     std::vector<int> scoreLevelCount;
     std::vector<float> scaleNum;
     bool isBattleMode = false;
-    float speed = 4.0f;  // template data: units per game second
+
+    // Template data.
+    float speed = 4.0f;  // units per game second, before the start-up draw
+    Ref<Animator> animator;
+    std::string arrowTemplate = "arrow";
+    Ref<MeshRenderer> colorQuad;
+    int players = 1 << 8;      // layers of characters, for the threat sweep
+    int boundaries = 1 << 10;  // layers of walls, for the escape steering
+
+    // Run-time state.
+    int scoreLevel = 0;
+    float speedTemp = 0;
+    float scaleNumTemp = 1, veclityScale = 0;
+    bool scaleChangeDO = false;
+    Ref<GameObject> objToGet;
+    Ref<GameObject> closest;
+    int objLevel = 0;
+    Ref<playerControl> player;
+    bool chasePlayer = false;
+    bool justChasedPlayer = false;
+    bool standByDO = false;
+    bool visible = false;
+    int currentAI = DefaultAI;
+    bool isBeingChased = false;
+    Ref<GameObject> threat;
+    Ref<GameObject> arrow;
+    Ref<GameObject> arrowCanvas;
+
+    void scoreAdd();
+    void JustChasedPlayer() { justChasedPlayer = false; }
+    // The target search: the nearest edible prop (with a random term) or
+    // smaller bot among the holder's children; the result is in `closest`.
+    void FindClosestEnemy();
+    // One sweep of the threat check (AI kind 1).
+    void CheckThreats();
+    // Where to run from `threat`, walls considered (AI kind 1).
+    Vec3 EscapeTarget() const;
+    // Whether a reset of justChasedPlayer is pending, and when.
+    double resetAt() const { return resetAt_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnDestroy() override;
+
+private:
+    void ScheduleReset();
+    void SteerTowards(Vec3 target);
+    void Hunt();
+    void UpdateArrow();
+    void MakeArrow();
+    void Contact(Collider& other);
+    void Eat(enemy& prey);
+    void RaiseOnScore() const;
+    Routine GiveUp();
+    Routine ThreatLoop();
+    Routine SpeedAfterGrab();
+
+    double resetAt_ = -1;  // game time of the pending JustChasedPlayer; < 0 none
+    Ref<Image> arrowImage_;
+    Ref<Text> arrowText_;
 };

@@ -4,10 +4,9 @@
 
 #include "framework/fire/settings/GameSettings.h"
 #include "match/Countdown_timer.h"
-#include "match/FakeLobbyLoading.h"
 #include "match/GameState.h"
 #include "match/GameStateManager.h"
-#include "match/LoadingGameCanvasInGame.h"
+#include "match/MatchSetup.h"
 #include "match/MatchEvents.h"
 #include "match/QuitGame.h"
 #include "match/bestScore.h"
@@ -29,16 +28,6 @@ namespace {
 // Respawns stop while this many bots or more are on the map (17 at most exist).
 constexpr int kMaxBotsBeforeRespawn = 16;
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t nl = text.find('\n', start);
-        out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) return out;
-        start = nl + 1;
-    }
-}
 }  // namespace
 
 void gameManage::Awake() {
@@ -50,51 +39,23 @@ void gameManage::Awake() {
     for (GameObject* p : GameObject::FindGameObjectsWithTag("enemyCreatPoint")) ePoints.emplace_back(p);
 
     if (!ePoints.empty()) {
-        GameObject* point = ePoints[static_cast<std::size_t>(Random::Range(0, static_cast<int>(ePoints.size())))].get();
-        if (GameObject* p = Resources::Instantiate("Player", point->transform()->position())) {
-            if (auto* pc = p->GetComponent<playerControl>()) {
-                pc->scoreAddCount = scoreAddCount;
-                pc->scoreAddEnemyCount = scoreAddEnemyCount;
-                pc->scoreLevelCount = scoreLevelCount;
-                pc->cameraField = cameraField;
-                pc->scaleNum = scaleNum;
-                pc->isBattleMode = false;
-            }
-        }
+        GameObject* point = ePoints[MatchSetup::Pick(ePoints)].get();
+        MatchSetup::SpawnPlayer(*this, point->transform()->position(), false);
     }
-
-    const float played = PlayerPrefs::GetFloat("TimesPlayedDino", 1.0f);
-    PlayerPrefs::SetFloat("TimesPlayedDino", played < 3.0f ? played + 0.3f : 3.0f);
+    MatchSetup::AdvanceTimesPlayed();
 }
 
-GameObject* gameManage::SpawnBot(GameObject* point) {
-    const int k = Random::Range(0, 10);
-    GameObject* bot = Resources::Instantiate("enemy" + std::to_string(k), point->transform()->position());
-    if (!bot) return nullptr;
-    if (auto* e = bot->GetComponent<enemy>()) {
-        e->scoreAddCount = scoreAddCount;
-        e->scoreLevelCount = scoreLevelCount;
-        e->scaleNum = scaleNum;
-    }
-    return bot;
-}
+GameObject* gameManage::SpawnBot(GameObject* point) { return MatchSetup::SpawnBot(*this, point->transform()->position()); }
 
 void gameManage::Start() {
-    if (auto text = Resources::LoadText("nicknames"))
-        enemyName = SplitLines(*text);
-    else
-        Log::Warning("the nickname list is missing; bots go unnamed");
-    if (enemyName.empty()) enemyName.emplace_back();
-
+    enemyName = MatchSetup::LoadNicknames();
     player = GameObject::FindWithTag("Player");
     if (static_cast<int>(ePoints.size()) < enemyCount) enemyCount = static_cast<int>(ePoints.size());
 
     for (int i = 0; i < enemyCount; ++i) {
-        GameObject* point = ePoints[static_cast<std::size_t>(Random::Range(0, static_cast<int>(ePoints.size())))].get();
+        GameObject* point = ePoints[MatchSetup::Pick(ePoints)].get();
         GameObject* bot = SpawnBot(point);
-        // Each bot draws its name from its own slice of the list, so names differ.
-        const int s = static_cast<int>(enemyName.size()) / enemyCount;
-        const std::string& nick = s == 0 ? enemyName[0] : enemyName[static_cast<std::size_t>(Random::Range(i * s, i * s + s))];
+        const std::string& nick = MatchSetup::SliceName(enemyName, i, enemyCount);
         if (bot) {
             if (auto* e = bot->GetComponent<enemy>()) {
                 e->isBattleMode = false;
@@ -152,10 +113,9 @@ void gameManage::FixedUpdate() {
     if (GameObject::CountWithTag("enemy") <= kMaxBotsBeforeRespawn) {
         const auto points = GameObject::FindGameObjectsWithTag("enemyCreatPoint");
         if (!points.empty()) {
-            GameObject* point = points[static_cast<std::size_t>(Random::Range(0, static_cast<int>(points.size())))];
+            GameObject* point = points[MatchSetup::Pick(points)];
             if (GameObject* bot = SpawnBot(point)) {
-                const std::string& nick =
-                    enemyName.empty() ? std::string() : enemyName[static_cast<std::size_t>(Random::Range(0, static_cast<int>(enemyName.size())))];
+                const std::string& nick = enemyName[MatchSetup::Pick(enemyName)];
                 if (auto* e = bot->GetComponent<enemy>()) e->playerName = nick;
                 Resources::Instantiate("dead_fx", bot->transform()->position());
                 Log::Info("bot {} respawned as \"{}\"", bot->name(), nick);
@@ -192,16 +152,8 @@ void gameManage::gameOver() {
                                               eatenObjects});
 }
 
-LoadingGameCanvasInGame* gameManage::loadingPanel() const { return FindObjectOfType<LoadingGameCanvasInGame>(); }
+LoadingGameCanvasInGame* gameManage::loadingPanel() const { return MatchSetup::LoadingPanel(); }
 
-void gameManage::LoadGame() {
-    Ref<LoadingGameCanvasInGame> panel = loadingPanel();
-    if (panel) {
-        panel->Show();
-        panel->SetText("Creating Lobby");
-    }
-    StartRoutine(FakeLobbyLoading(panel));
-    GameStateManager::OnLevelLoading.Raise();
-}
+void gameManage::LoadGame() { MatchSetup::LoadGame(*this); }
 
 void gameManage::btnMain() { SceneManager::LoadScene("main"); }

@@ -1,19 +1,81 @@
-// The player character. The controller hands it the match's score tables.
+// The player character: eats props and smaller bots, rises through levels by
+// score, grows and widens the camera as it rises, and can be eaten by a
+// bigger bot. The match controller that spawns it hands it the score tables
+// and tells it which mode it is in.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "match/Player.h"
 
+class Animator;
+class AudioSource;
+class Camera;
+class Joystick;
+class MeshRenderer;
+class Slider;
+class SoundPlayer;
+class Text;
+
 class playerControl : public Player {
 public:
+    // Set by the spawning controller.
     std::vector<int> scoreAddCount;
     std::vector<int> scoreAddEnemyCount;
     std::vector<int> scoreLevelCount;
     std::vector<float> cameraField;
     std::vector<float> scaleNum;
     bool isBattleMode = false;
+
+    // Template data.
+    float GodModeTime = 3.0f;  // game seconds during which bots do not start hunting
+    Ref<Slider> expSlider;
+    Ref<GameObject> levelUpParticles;
+    Ref<MeshRenderer> colorQuad;
+
+    // Run-time state.
+    int scoreLevel = 0;
+    bool maxLvl = false;
+    int objLevel = 0;
+    int scoreLevelEnemy = 0;
+    int SL = 0;
+    bool canDie = false;
+    bool gameOverDO = false;
     bool playerDead = false;
+    bool cameraChangeDO = false, scaleChangeDO = false;
+    float veclity = 0, veclityScale = 0;
+    float scaleNumTemp = 1;
+    Ref<GameObject> heroModel;
+    Ref<Animator> animator;
+    Ref<AudioSource> audioSource;
+    Ref<Camera> playerCamera;
+    Ref<Joystick> controller;
+    Ref<Text> scoreAddText;
+    Ref<SoundPlayer> sr;
+
+    void scoreAdd();
+    void scoreAddEnemy();
+    void scoreAddPlay();
+    void Roar();
+
+    // How the contact rule sees two characters: a bot lies wholly inside
+    // the player's circle, or the player inside the bot's.
+    static bool Swallows(int eaterLevel, float eaterScale, int otherLevel, float otherScale, float distance);
 
 protected:
-    void Awake() override { isPlayer = true; }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+
+private:
+    void ShowPopup(int points);
+    void Contact(Collider& other);
+    void BeEaten();
+    Routine GracePeriod();
+    int MatchKills() const;
+    void ShowKills() const;
+    std::string popupText_;
 };

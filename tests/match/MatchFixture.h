@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/fire/SettingsAssets.h"
+#include "framework/fire/settings/GameSettings.h"
 #include "match/Countdown_timer.h"
 #include "match/GameState.h"
 #include "match/bestScore.h"

@@ -1,7 +1,5 @@
 #include "platform/physics/CharacterController.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -17,11 +15,7 @@ void CharacterController::setHeight(float h) {
 }
 
 physics::Shape CharacterController::WorldShape() const {
-    const float scale = UniformScale();
-    const float r = std::abs(radius_) * scale;
-    const float half = std::max(0.0f, std::abs(height_) * scale * 0.5f - r);
-    const Vec3 c = transform()->TransformPoint(center());
-    return physics::Shape::Capsule(c - Vec3{0, half, 0}, c + Vec3{0, half, 0}, r);
+    return ScaledCapsule(radius_, height_, Vec3{0, 1, 0});  // upright whatever the rotation
 }
 
 physics::CollisionFlags CharacterController::Move(Vec3 motion) {

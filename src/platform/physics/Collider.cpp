@@ -35,6 +35,14 @@ float Collider::UniformScale() const {
     return std::max(s.x, std::max(s.y, s.z));
 }
 
+physics::Shape Collider::ScaledCapsule(float radius, float height, Vec3 axis) const {
+    const float scale = UniformScale();
+    const float r = std::abs(radius) * scale;
+    const float half = std::max(0.0f, std::abs(height) * scale * 0.5f - r);
+    const Vec3 c = transform()->TransformPoint(center_);
+    return physics::Shape::Capsule(c - axis * half, c + axis * half, r);
+}
+
 Rigidbody* Collider::attachedRigidbody() const { return rigidbody_.get(); }
 
 bool Collider::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance) const {

@@ -4,7 +4,7 @@
 // both sides. Its pose follows the transform (position, rotation and lossy
 // scale); the world picks up transform changes at the next physics step (or
 // Physics::SyncTransforms()), while changes made through the setters below
-// apply at once.
+// apply at once. Scene queries read the object's layer as it is now.
 //
 // A collider belongs to the nearest Rigidbody among its object and parents
 // (attachedRigidbody) and moves with it. Contacts are delivered to the
@@ -46,6 +46,9 @@ protected:
     void ShapeChanged();
     // Scale factor for round shapes: the largest component of the lossy scale.
     float UniformScale() const;
+    // A capsule of the given whole height around the centre, along a world
+    // direction (unit), scaled uniformly.
+    physics::Shape ScaledCapsule(float radius, float height, Vec3 axis) const;
 
     bool alwaysSolid_ = false;  // character controllers are never triggers
 
@@ -57,6 +60,7 @@ private:
     physics::ColliderHandle handle_;
     std::uint64_t syncedStamp_ = 0;
     int syncedLayer_ = 0;
+    const Transform* syncedParent_ = nullptr;
     std::uint32_t listSlot_ = physics::kNoIndex;
     Ref<Rigidbody> rigidbody_;
 };

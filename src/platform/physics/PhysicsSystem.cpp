@@ -75,6 +75,7 @@ void PhysicsSystem::Register(Collider* c) {
     colliders_.push_back(c);
     c->syncedStamp_ = c->transform()->WorldStamp();
     c->syncedLayer_ = desc.layer;
+    c->syncedParent_ = c->transform()->parent();
     if (Rigidbody* rb = BodyFor(c)) {
         world_.Attach(c->handle_, rb->body_);
         rb->colliders_.push_back(c);
@@ -153,7 +154,19 @@ void PhysicsSystem::Resync(Collider* c) {
 }
 
 void PhysicsSystem::SyncOne(Collider* c) {
-    if (c->handle_.valid() && c->transform()->WorldStamp() != c->syncedStamp_) Resync(c);
+    if (!c->handle_.valid()) return;
+    const std::uint64_t stamp = c->transform()->WorldStamp();
+    if (stamp != c->syncedStamp_) SyncChanged(c, stamp);
+}
+
+void PhysicsSystem::SyncChanged(Collider* c, std::uint64_t stamp) {
+    c->syncedStamp_ = stamp;
+    // A new parent may bring it into (or out of) a body or a character.
+    if (c->transform()->parent() != c->syncedParent_) {
+        c->syncedParent_ = c->transform()->parent();
+        Reattach(c);
+    }
+    world_.SetShape(c->handle_, c->WorldShape());
 }
 
 void PhysicsSystem::SyncTransforms() {
@@ -171,10 +184,7 @@ void PhysicsSystem::SyncTransforms() {
             continue;
         }
         const std::uint64_t stamp = c->transform()->WorldStamp();
-        if (stamp != c->syncedStamp_) {
-            c->syncedStamp_ = stamp;
-            world_.SetShape(c->handle_, c->WorldShape());
-        }
+        if (stamp != c->syncedStamp_) SyncChanged(c, stamp);
         const int layer = c->gameObject()->layer();
         if (layer != c->syncedLayer_) {
             c->syncedLayer_ = layer;

@@ -37,6 +37,7 @@ public:
     physics::World& world() { return world_; }
     // The component behind a world collider, or null.
     Collider* ColliderOf(physics::ColliderHandle h) const;
+    Collider* ColliderAt(std::uint32_t index) const { return index < byIndex_.size() ? byIndex_[index] : nullptr; }
     // Brings the world up to date with transforms, layers and destroy
     // requests now, as the step does first.
     void SyncTransforms();
@@ -58,8 +59,11 @@ private:
     void Resync(Collider* c);
     // Re-reads it only if its transform changed.
     void SyncOne(Collider* c);
-    // Finds the collider's body again after rigidbodies came or went.
+    // Finds the collider's body and group again after rigidbodies came or
+    // went, or the collider moved to another parent.
     void Reattach(Collider* c);
+    // A changed transform: parent, then shape.
+    void SyncChanged(Collider* c, std::uint64_t stamp);
     Vec3 MoveCharacter(CharacterController* cc, Vec3 motion, const physics::MoveSettings& settings,
                        std::uint8_t& flags);
     void WriteBackBodies();

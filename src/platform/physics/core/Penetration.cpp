@@ -41,23 +41,38 @@ bool RoundBox(const Shape& round, const Shape& box, Contact& out) {
         out.depth = r - dist;
         return true;
     }
-    // The core segment is inside the box: push it out through the face that
-    // needs the shortest move for the whole segment to clear by the radius.
+    // The core segment enters the box: separate along the axis of least
+    // overlap among the box's faces and the segment crossed with its edges,
+    // treating the capsule as its segment grown by the radius.
+    const Vec3 mid = (a + b) * 0.5f;
+    const Vec3 half = (b - a) * 0.5f;
     float best = 3.4e38f;
     Vec3 local{0, 1, 0};
-    for (int i = 0; i < 3; ++i) {
-        for (float s : {1.0f, -1.0f}) {
-            const float need = h[i] + r - std::min(s * a[i], s * b[i]);
-            if (need < best) {
-                best = need;
-                local = Vec3{0, 0, 0};
-                local[i] = s;
-            }
+    auto test = [&](Vec3 axis) {
+        const float len2 = glm::length2(axis);
+        if (len2 < 1e-10f) return;
+        axis /= std::sqrt(len2);
+        const float along = glm::dot(mid, axis);
+        const float reach = glm::dot(h, glm::abs(axis)) + std::abs(glm::dot(half, axis)) + r;
+        const float overlap = reach - std::abs(along);
+        if (overlap < best) {
+            best = overlap;
+            local = along < 0 ? -axis : axis;
         }
+    };
+    for (int i = 0; i < 3; ++i) {
+        Vec3 e{0, 0, 0};
+        e[i] = 1;
+        test(e);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Vec3 e{0, 0, 0};
+        e[i] = 1;
+        test(glm::cross(half, e));
     }
     out.normal = box.axes * local;
-    out.depth = best;
-    return true;
+    out.depth = std::max(best, 0.0f);
+    return out.depth > 0;
 }
 
 bool BoxBox(const Shape& a, const Shape& b, Contact& out) {

@@ -9,9 +9,18 @@
 namespace physics {
 namespace {
 
-bool Accepts(const ColliderRecord& rec, LayerMask mask, QueryTriggers triggers) {
-    return rec.enabled && (mask & LayerBit(rec.layer)) && !(rec.trigger && triggers == QueryTriggers::Ignore);
-}
+// The filter every query applies before any geometry.
+struct Filter {
+    LayerMask mask;
+    QueryTriggers triggers;
+    const LayerLookup& layers;
+
+    bool Accepts(const ColliderRecord& rec, std::uint32_t index) const {
+        if (!rec.enabled || (rec.trigger && triggers == QueryTriggers::Ignore)) return false;
+        const int layer = layers.layerOf ? layers.layerOf(layers.context, index) : rec.layer;
+        return (mask & LayerBit(layer)) != 0;
+    }
+};
 
 bool Unit(Vec3& d) {
     const float len2 = glm::length2(d);
@@ -62,15 +71,16 @@ bool Hits(const Aabb& box, Vec3 o, Vec3 d, float maxDistance) {
 }  // namespace
 
 bool Queries::Raycast(const World& world, Vec3 o, Vec3 d, float maxDistance, LayerMask mask,
-                      QueryTriggers triggers, QueryHit& hit) {
+                      QueryTriggers triggers, QueryHit& hit, const LayerLookup& layers) {
     if (!Unit(d) || !(maxDistance >= 0)) return false;
+    const Filter filter{mask, triggers, layers};
     float best = maxDistance;
     bool found = false;
     std::uint32_t bestId = kNoIndex;
     world.broadphase().WalkRay(o, d, maxDistance, [&](std::uint32_t id, float cellEnter) {
         if (found && cellEnter > best) return false;  // nothing further on can be nearer
         const ColliderRecord& rec = world.colliderAt(id);
-        if (!Accepts(rec, mask, triggers) || !Hits(rec.bounds, o, d, best)) return true;
+        if (!Hits(rec.bounds, o, d, best) || !filter.Accepts(rec, id)) return true;
         ShapeHit h;
         if (!RaycastShape(rec.shape, o, d, best, h)) return true;
         // Equal distances go to the lower slot, whatever order the cells gave.
@@ -86,13 +96,14 @@ bool Queries::Raycast(const World& world, Vec3 o, Vec3 d, float maxDistance, Lay
 }
 
 void Queries::RaycastAll(const World& world, Vec3 o, Vec3 d, float maxDistance, LayerMask mask,
-                         QueryTriggers triggers, std::vector<QueryHit>& hits) {
+                         QueryTriggers triggers, std::vector<QueryHit>& hits, const LayerLookup& layers) {
     hits.clear();
     if (!Unit(d) || !(maxDistance >= 0)) return;
+    const Filter filter{mask, triggers, layers};
     world.broadphase().WalkRay(o, d, maxDistance, [&](std::uint32_t id, float) {
         const ColliderRecord& rec = world.colliderAt(id);
         ShapeHit h;
-        if (Accepts(rec, mask, triggers) && Hits(rec.bounds, o, d, maxDistance) &&
+        if (Hits(rec.bounds, o, d, maxDistance) && filter.Accepts(rec, id) &&
             RaycastShape(rec.shape, o, d, maxDistance, h))
             hits.push_back(ToHit(world, id, h));
         return true;
@@ -111,14 +122,15 @@ bool Queries::RaycastCollider(const World& world, ColliderHandle c, Vec3 o, Vec3
 }
 
 void Queries::SphereCastAll(const World& world, Vec3 o, float radius, Vec3 d, float maxDistance, LayerMask mask,
-                            QueryTriggers triggers, std::vector<QueryHit>& hits) {
+                            QueryTriggers triggers, std::vector<QueryHit>& hits, const LayerLookup& layers) {
     hits.clear();
     if (!Unit(d) || !(maxDistance >= 0) || !(radius >= 0)) return;
+    const Filter filter{mask, triggers, layers};
     const Aabb swept = SweptBounds(o, d, maxDistance, radius);
     world.broadphase().Query(swept, [&](std::uint32_t id) {
         const ColliderRecord& rec = world.colliderAt(id);
-        if (!Accepts(rec, mask, triggers) || !rec.bounds.Overlaps(swept)) return;
-        if (!Hits(rec.bounds.Expanded(radius), o, d, maxDistance)) return;
+        if (!rec.bounds.Overlaps(swept) || !Hits(rec.bounds.Expanded(radius), o, d, maxDistance)) return;
+        if (!filter.Accepts(rec, id)) return;
         ShapeHit h;
         if (SweepSphere(rec.shape, o, radius, d, maxDistance, h)) hits.push_back(ToHit(world, id, h));
     });
@@ -126,14 +138,15 @@ void Queries::SphereCastAll(const World& world, Vec3 o, float radius, Vec3 d, fl
 }
 
 void Queries::OverlapSphere(const World& world, Vec3 center, float radius, LayerMask mask, QueryTriggers triggers,
-                            std::vector<ColliderHandle>& found) {
+                            std::vector<ColliderHandle>& found, const LayerLookup& layers) {
     found.clear();
     if (!(radius >= 0)) return;
+    const Filter filter{mask, triggers, layers};
     const Shape probe = Shape::Sphere(center, radius);
     const Aabb box = probe.Bounds();
     world.broadphase().Query(box, [&](std::uint32_t id) {
         const ColliderRecord& rec = world.colliderAt(id);
-        if (Accepts(rec, mask, triggers) && rec.bounds.Overlaps(box) && Overlaps(probe, rec.shape))
+        if (rec.bounds.Overlaps(box) && filter.Accepts(rec, id) && Overlaps(probe, rec.shape))
             found.push_back(world.HandleOf(id));
     });
     std::sort(found.begin(), found.end(),

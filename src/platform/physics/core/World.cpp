@@ -1,6 +1,7 @@
 #include "platform/physics/core/World.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/physics/core/Penetration.h"
 
@@ -11,6 +12,25 @@ constexpr float kMinMass = 1e-7f;
 constexpr int kPushPasses = 4;
 constexpr float kRestSpeed2 = 1e-4f;
 constexpr float kRestMove2 = 1e-8f;
+// A slot for a new record: the lowest free one, or a new one at the end.
+// Lowest first makes a world that has been emptied hand out the same slots as
+// a new one, so a second seeded run in the same process matches the first.
+template <typename Record>
+std::uint32_t TakeSlot(std::vector<Record>& records, std::vector<std::uint32_t>& freed) {
+    if (freed.empty()) {
+        records.emplace_back();
+        return static_cast<std::uint32_t>(records.size() - 1);
+    }
+    std::pop_heap(freed.begin(), freed.end(), std::greater<>{});
+    const std::uint32_t index = freed.back();
+    freed.pop_back();
+    return index;
+}
+
+void FreeSlot(std::vector<std::uint32_t>& freed, std::uint32_t index) {
+    freed.push_back(index);
+    std::push_heap(freed.begin(), freed.end(), std::greater<>{});
+}
 }  // namespace
 
 World::World(const Settings& settings)
@@ -21,14 +41,7 @@ World::World(const Settings& settings)
 // --- colliders -----------------------------------------------------------
 
 ColliderHandle World::AddCollider(const ColliderDesc& desc) {
-    std::uint32_t index;
-    if (!freeColliders_.empty()) {
-        index = freeColliders_.back();
-        freeColliders_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(colliders_.size());
-        colliders_.emplace_back();
-    }
+    const std::uint32_t index = TakeSlot(colliders_, freeColliders_);
     ColliderRecord& rec = colliders_[index];
     const std::uint32_t generation = rec.generation + 1;
     rec = ColliderRecord{};
@@ -54,7 +67,7 @@ void World::RemoveCollider(ColliderHandle h, std::vector<ContactEvent>* exits) {
     if (Rec(h).enabled) Withdraw(h.index, exits);
     Detach(h);
     Rec(h).alive = false;
-    freeColliders_.push_back(h.index);
+    FreeSlot(freeColliders_, h.index);
 }
 
 void World::SetEnabled(ColliderHandle h, bool enabled, std::vector<ContactEvent>* exits) {
@@ -190,14 +203,7 @@ void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAn
 // --- bodies --------------------------------------------------------------
 
 BodyHandle World::AddBody(const BodyDesc& desc) {
-    std::uint32_t index;
-    if (!freeBodies_.empty()) {
-        index = freeBodies_.back();
-        freeBodies_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(bodies_.size());
-        bodies_.emplace_back();
-    }
+    const std::uint32_t index = TakeSlot(bodies_, freeBodies_);
     BodyRecord& b = bodies_[index];
     const std::uint32_t generation = b.generation + 1;
     std::vector<std::uint32_t> keep = std::move(b.colliders);
@@ -224,7 +230,7 @@ void World::RemoveBody(BodyHandle h) {
     for (std::uint32_t c : b.colliders) colliders_[c].body = kNoIndex;
     b.colliders.clear();
     b.alive = false;
-    freeBodies_.push_back(h.index);
+    FreeSlot(freeBodies_, h.index);
 }
 
 void World::Attach(ColliderHandle c, BodyHandle b) {

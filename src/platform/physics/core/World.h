@@ -3,8 +3,9 @@
 //
 // Standalone: it knows shapes and handles, not scene objects, so it can be
 // driven directly by tests and benchmarks. Everything is deterministic: slots
-// are reused last-freed first, bodies step in slot order and contacts come out
-// sorted by pair, so the same calls give the same results, bit for bit.
+// are reused lowest first, bodies step in slot order, and contacts and hit
+// lists come out sorted by slot, never in the grid's internal order, so the
+// same calls give the same results, bit for bit.
 //
 // Contacts. A step reports every overlapping pair in which at least one
 // collider is a trigger (and, when reportSolidContacts is set, pairs of solid

@@ -1,0 +1,18 @@
+#include "match/ArrowPlacement.h"
+
+#include <cmath>
+
+ArrowPlacement ArrowPlacement::Compute(Vec3 s, Vec2 c) {
+    // Behind the camera the projection comes out mirrored: flip it back.
+    if (s.z < 0) s = -s;
+    const Vec2 v = Vec2{s.x, s.y} - c;
+    const float a = std::atan2(v.y, v.x) - 90.0f * math::kDeg2Rad;
+    const Vec2 b = 0.9f * c;
+    const float m = std::cos(a) / -std::sin(a);
+    Vec2 p = std::cos(a) > 0 ? Vec2{b.y / m, b.y} : Vec2{-b.y / m, -b.y};
+    if (p.x > b.x)
+        p = {b.x, m * b.x};
+    else if (p.x < -b.x)
+        p = {-b.x, -m * b.x};
+    return {p, a * math::kRad2Deg};
+}

@@ -1,0 +1,17 @@
+#include "match/ObjHolder.h"
+
+ObjHolder* ObjHolder::Get() {
+    if (ObjHolder* h = Instance.get(); h && !h->destroyRequested()) return h;
+    if (GameObject* go = GameObject::Find("ObjHolder")) {
+        if (auto* h = go->GetComponent<ObjHolder>()) {
+            Instance = h;
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+Transform* ObjHolder::Holder() {
+    ObjHolder* h = Get();
+    return h ? h->transform() : nullptr;
+}

@@ -1,0 +1,46 @@
+// What the classic and the battle ranking share: the list of every character
+// in the match, re-sorted on every gain, and the corner panel with the top
+// three lines and the player's own place.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "match/Player.h"
+#include "platform/engine/Component.h"
+#include "platform/render/Color.h"
+
+class Text;
+
+class RankingBoard : public Component {
+public:
+    // Every character registered in this match, in ranking order after each
+    // update. Destroyed characters stay until the next update removes them.
+    std::vector<Ref<Player>> players;
+
+    Ref<Text> firstPlayer, secondPlayer, thirdPlayer;  // each on a background image (its parent)
+    Color firstColor, secondColor, thirdColor;          // as found at creation
+    Color firstTextColor, secondTextColor, thirdTextColor;
+    Ref<Text> humanPlayer;  // the player's place line; its parent shows only when used
+    Color playerLabelColor{1.0f, 0.85f, 0.2f, 1};
+    Color playerTextColor = Color::White();
+    Ref<Player> player;
+    int playerPos = 0;  // the player's index as found by the last update
+
+    void OnPlayerScore();
+    void UpdateLeaderBoard();
+
+    // The player's place (1-based) among the live characters ordered by
+    // score, as the game-over list shows it, and how many there are.
+    bool PlayerPlace(int& place, int& count) const;
+
+protected:
+    // Set up at creation by the concrete ranking.
+    void Init();
+    // Called once the first line is written for a non-empty list.
+    virtual void AfterFirstLine(const Player&) {}
+    void RemoveDestroyed();
+
+private:
+    void WriteLine(Text* line, int place, const Player* who, const Color& back, const Color& textColor);
+    std::string scratch_;
+};

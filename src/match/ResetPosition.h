@@ -1,0 +1,9 @@
+// Keeps its object at its parent's origin after everything else has moved
+// this frame (effects that must stay glued to a character).
+#pragma once
+#include "platform/engine/Component.h"
+
+class ResetPosition : public Component {
+protected:
+    void LateUpdate() override { transform()->setLocalPosition({0, 0, 0}); }
+};

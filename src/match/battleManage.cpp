@@ -1,0 +1,123 @@
+#include "match/battleManage.h"
+
+#include "match/GameState.h"
+#include "match/GameStateManager.h"
+#include "match/LeaderBoardControllerBattle.h"
+#include "match/MatchEvents.h"
+#include "match/MatchSetup.h"
+#include "match/QuitGame.h"
+#include "match/bestScore.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Text.h"
+
+void battleManage::Awake() {
+    if (GameState::currentMode() != static_cast<int>(GameMode::battle)) {
+        setEnabled(false);
+        return;
+    }
+    Instance = this;
+    for (GameObject* p : GameObject::FindGameObjectsWithTag("enemyCreatPoint")) ePoints.emplace_back(p);
+    usedSpawns.assign(ePoints.size(), false);
+    if (!ePoints.empty()) {
+        const std::size_t mine = MatchSetup::Pick(ePoints);
+        usedSpawns[mine] = true;
+        MatchSetup::SpawnPlayer(*this, ePoints[mine]->transform()->position(), true);
+    }
+    MatchSetup::AdvanceTimesPlayed();
+}
+
+void battleManage::Start() {
+    enemyName = MatchSetup::LoadNicknames();
+    player = GameObject::FindWithTag("Player");
+    if (static_cast<int>(ePoints.size()) < enemyCount) enemyCount = static_cast<int>(ePoints.size());
+
+    // Bots may share points with each other but never the player's.
+    bool freePoint = false;
+    for (bool used : usedSpawns) freePoint = freePoint || !used;
+    int spawned = 0;
+    for (int i = 0; i < enemyCount && freePoint; ++i) {
+        std::size_t k = MatchSetup::Pick(ePoints);
+        while (usedSpawns[k]) k = MatchSetup::Pick(ePoints);
+        GameObject* point = ePoints[k].get();
+        if (GameObject* bot = MatchSetup::SpawnBot(*this, point->transform()->position())) {
+            if (auto* e = bot->GetComponent<enemy>()) {
+                e->isBattleMode = true;
+                e->playerName = MatchSetup::SliceName(enemyName, i, enemyCount);
+            }
+            ++spawned;
+        }
+        point->setTag("Untagged");
+    }
+    // Count the bots that are really there: a map whose only point is the
+    // player's has none, and a count of bots that never came would keep the
+    // match from ever running out of opponents.
+    enemyLeft = spawned;
+    Log::Info("battle on {}: {} bots", SceneManager::GetActiveScene().name, enemyLeft);
+}
+
+void battleManage::Update() {
+    if (gameOverDO) return;
+    if (enemyLeft <= 0) {
+        EndMatch(GameEndType::Completed);
+        return;
+    }
+    // Rewritten only when the count changes: this runs every frame.
+    if (shownPlayers_ != enemyLeft + 1 && timeShowText) {
+        shownPlayers_ = enemyLeft + 1;
+        timeShowText->text = "Players: " + std::to_string(shownPlayers_);
+    }
+}
+
+void battleManage::EndMatch(GameEndType outcome) {
+    GameStateManager::OnLevelCompleted.Raise();
+    GameState::gameEndType = outcome;
+    if (auto* quit = QuitGame::Instance.get()) quit->gameObject()->SetActive(false);
+    gameOver();
+}
+
+void battleManage::EndByLastThreshold(bool playerLeads) {
+    if (gameOverDO) return;
+    // The player was not eaten, so this is a completed level for the
+    // listeners; the title tells whether the player was the one on top.
+    EndMatch(playerLeads ? GameEndType::Completed : GameEndType::Failed);
+}
+
+void battleManage::gameOver() {
+    if (gameOverDO) return;
+    gameOverDO = true;
+
+    playerControl* pc = nullptr;
+    if (GameObject* p = player.get()) {
+        if (auto* cc = p->GetComponent<CharacterController>()) cc->setEnabled(false);
+        pc = p->GetComponent<playerControl>();
+        if (pc) pc->playerDead = true;
+    }
+    if (gameOverUI) gameOverUI->SetActive(true);
+
+    const int finalScore = pc ? pc->score : 0;
+    if (auto* best = GetComponent<bestScore>()) {
+        best->score = finalScore;
+        best->showScore();
+    }
+    if (timeShowText) timeShowText->gameObject()->SetActive(false);
+
+    if (auto* ranking = LeaderBoardControllerBattle::Instance.get())
+        for (const Ref<Player>& who : ranking->players)
+            if (Player* c = who.get(); c && !c->CompareTag("Player")) c->gameObject()->SetActive(false);
+
+    PlayerPrefs::SetInt("eatenEnemies", PlayerPrefs::GetInt("eatenEnemies", 0) + eatenEnemies);
+    PlayerPrefs::SetInt("eatenObjects", PlayerPrefs::GetInt("eatenObjects", 0) + eatenObjects);
+
+    Log::Info("battle over: {} with score {}", ToString(GameState::gameEndType), finalScore);
+    MatchEvents::matchEnded.Raise(
+        MatchResult{GameMode::battle, GameState::gameEndType, finalScore, eatenEnemies, eatenObjects});
+}
+
+LoadingGameCanvasInGame* battleManage::loadingPanel() const { return MatchSetup::LoadingPanel(); }
+
+void battleManage::LoadGame() { MatchSetup::LoadGame(*this); }
+
+void battleManage::btnMain() { SceneManager::LoadScene("main"); }

@@ -1,0 +1,19 @@
+// Fades the prop or scenery piece in the middle of the main camera's view, so
+// that the player is never hidden behind a house, and restores it once the
+// view moves on.
+#pragma once
+#include "platform/engine/Component.h"
+
+class cameraRay : public Component {
+public:
+    static constexpr float kFadedAlpha = 0.2f;
+
+    Ref<GameObject> hitObj;  // the object faded now
+
+    // Sets the alpha of "_Color" on every material of the object (and, when
+    // it has children, of its whole tree), keeping the colour.
+    static void SetAlpha(GameObject& go, float alpha);
+
+protected:
+    void FixedUpdate() override;
+};

@@ -1,0 +1,59 @@
+// Small scene-building helpers for the physics tests: objects with colliders,
+// and a component that writes every trigger call into a shared log.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+
+class ContactLog : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerStay(Collider& other) override { Write("stay", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+private:
+    void Write(const char* what, Collider& other) {
+        log->push_back(gameObject()->name() + " " + what + " " + other.gameObject()->name());
+    }
+};
+
+class PhysicsFixture : public EngineFixture {
+protected:
+    std::vector<std::string> log;
+
+    GameObject* Object(const std::string& name, Vec3 at, Transform* parent = nullptr) {
+        GameObject* go = GameObject::Create(name, parent);
+        go->transform()->setPosition(at);
+        return go;
+    }
+    // An object with a sphere collider and a contact log.
+    SphereCollider* Ball(const std::string& name, Vec3 at, float radius, bool trigger = false,
+                         Transform* parent = nullptr) {
+        GameObject* go = Object(name, at, parent);
+        auto* c = go->AddComponent<SphereCollider>();
+        c->setRadius(radius);
+        c->setIsTrigger(trigger);
+        go->AddComponent<ContactLog>()->log = &log;
+        return c;
+    }
+    BoxCollider* Box(const std::string& name, Vec3 at, Vec3 size) {
+        auto* c = Object(name, at)->AddComponent<BoxCollider>();
+        c->setSize(size);
+        return c;
+    }
+    // The log since the last call.
+    std::vector<std::string> Take() {
+        std::vector<std::string> out;
+        out.swap(log);
+        return out;
+    }
+    using Lines = std::vector<std::string>;
+};

@@ -1,0 +1,188 @@
+// Trigger contacts delivered to components through the engine's physics steps.
+#include "platform/physics/PhysicsSystem.h"
+
+#include "PhysicsScene.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+// Destroys whatever it touches, the way a character eats.
+class Eater : public Component {
+protected:
+    void OnTriggerEnter(Collider& other) override { GameObject::Destroy(other.gameObject()); }
+};
+
+}  // namespace
+
+class PhysicsSystemTest : public PhysicsFixture {
+protected:
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        Time::setTimeScale(2);  // as in a match: two physics steps per 0.02 s frame
+    }
+    void Frame() { Step(1, 0.02f); }
+};
+
+TEST_F(PhysicsSystemTest, EnterOnTheFirstStepStayOnEachFollowingOneExitWhenApart) {
+    Ball("wall", {0, 0, 0}, 1);
+    SphereCollider* probe = Ball("probe", {5, 0, 0}, 0.5f, true);
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+
+    probe->transform()->setPosition({1.2f, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"wall enter probe", "probe enter wall", "wall stay probe", "probe stay wall"}));
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"wall stay probe", "probe stay wall", "wall stay probe", "probe stay wall"}));
+
+    probe->transform()->setPosition({5, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"wall exit probe", "probe exit wall"}));
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(PhysicsSystemTest, DisabledColliderGetsAnExitAtOnceAndNothingMoreUntilEnabled) {
+    SphereCollider* wall = Ball("wall", {0, 0, 0}, 1);
+    Ball("probe", {1, 0, 0}, 0.5f, true);
+    Frame();
+    Take();
+
+    wall->setEnabled(false);
+    EXPECT_EQ(Take(), (Lines{"wall exit probe", "probe exit wall"})) << "delivered before the next step";
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+
+    wall->setEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"wall enter probe", "probe enter wall", "wall stay probe", "probe stay wall"}));
+}
+
+TEST_F(PhysicsSystemTest, DeactivatedObjectGetsNothingButItsPartnerGetsTheExit) {
+    SphereCollider* wall = Ball("wall", {0, 0, 0}, 1);
+    Ball("probe", {1, 0, 0}, 0.5f, true);
+    Frame();
+    Take();
+    wall->gameObject()->SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"probe exit wall"}));
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(PhysicsSystemTest, DestroyedObjectsGetNoCallbacksAndTheirPartnersOneExit) {
+    SphereCollider* wall = Ball("wall", {0, 0, 0}, 1);
+    Ball("probe", {1, 0, 0}, 0.5f, true);
+    Frame();
+    Take();
+
+    GameObject::Destroy(wall->gameObject());
+    Frame();  // steps with the wall still allocated, then frees it
+    EXPECT_EQ(Take(), (Lines{"probe exit wall"}));
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(PhysicsSystemTest, ObjectDestroyedByAContactHookIsNotNamedAgain) {
+    // Two victims touch the eater; the eater destroys each on Enter. The second
+    // step of the frame must neither call the victims nor report them.
+    SphereCollider* eater = Ball("eater", {0, 0, 0}, 1, true);
+    eater->gameObject()->AddComponent<Eater>();
+    Frame();
+    Ball("a", {1, 0, 0}, 0.5f);
+    Ball("b", {-1, 0, 0}, 0.5f);
+    Frame();
+    const Lines lines = Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "eater enter a"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "eater enter b"), 1);
+    for (const std::string& l : lines) {
+        EXPECT_EQ(l.find("stay"), std::string::npos) << l;
+        EXPECT_NE(l.rfind("eater", 0), std::string::npos) << "victims get no calls: " << l;
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "eater exit a"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "eater exit b"), 1);
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(PhysicsSystemTest, ContactsOfAChildColliderAlsoReachItsRigidbodyObject) {
+    GameObject* body = Object("body", {0, 0, 0});
+    body->AddComponent<Rigidbody>()->setIsKinematic(true);
+    body->AddComponent<ContactLog>()->log = &log;
+    Ball("mouth", {0, 0, 1}, 0.5f, true, body->transform());
+    Ball("prop", {0, 0, 1.8f}, 0.5f);
+    // A plain parent (no rigidbody) hears nothing of its children's contacts.
+    GameObject* holder = Object("holder", {10, 0, 0});
+    holder->AddComponent<ContactLog>()->log = &log;
+    Ball("hand", {10, 0, 1}, 0.5f, true, holder->transform());
+    Ball("cup", {10, 0, 1.8f}, 0.5f);
+    Time::setTimeScale(1);
+    Step(1, 0.02f);
+    EXPECT_EQ(Take(), (Lines{"mouth enter prop", "body enter prop", "prop enter mouth", "hand enter cup",
+                             "cup enter hand"}));
+}
+
+TEST_F(PhysicsSystemTest, CollidersOfOneObjectTreeWithABodyNeverTouchEachOther) {
+    GameObject* body = Object("body", {0, 0, 0});
+    body->AddComponent<Rigidbody>()->setIsKinematic(true);
+    body->AddComponent<SphereCollider>();
+    Ball("mouth", {0, 0, 0.5f}, 0.5f, true, body->transform());
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(PhysicsSystemTest, ColliderMovedUnderABodyBecomesPartOfIt) {
+    GameObject* body = Object("body", {0, 0, 0});
+    body->AddComponent<Rigidbody>()->setIsKinematic(true);
+    body->AddComponent<SphereCollider>();
+    body->AddComponent<ContactLog>()->log = &log;
+    SphereCollider* hat = Ball("hat", {0, 0.5f, 0}, 0.5f, true);
+    Frame();
+    EXPECT_EQ(Take().size(), 4u);
+    hat->transform()->SetParent(body->transform());
+    Frame();
+    // The hat now rides the body, so its side of the Exit reaches the body too.
+    EXPECT_EQ(Take(), (Lines{"body exit hat", "hat exit body", "body exit body"}));
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+    EXPECT_EQ(hat->attachedRigidbody(), body->GetComponent<Rigidbody>());
+}
+
+TEST_F(PhysicsSystemTest, PoseAndScaleFollowTheTransform) {
+    Ball("point", {0, 0, 0}, 0.01f);
+    GameObject* parent = Object("parent", {0, 0, 0});
+    SphereCollider* ball = Ball("ball", {2.5f, 0, 0}, 0.5f, true, parent->transform());
+    Frame();
+    EXPECT_EQ(Take(), Lines{});
+    parent->transform()->setLocalScale({1, 6, 1});  // radius 0.5 x 6 reaches the point
+    Frame();
+    EXPECT_EQ(Take().size(), 4u);
+    parent->transform()->setLocalScale({1, 1, 1});
+    ball->setRadius(3);  // setters apply at once
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"point stay ball", "ball stay point", "point stay ball", "ball stay point"}));
+}
+
+TEST_F(PhysicsSystemTest, SameScenarioTwiceGivesTheSameCallsInTheSameOrder) {
+    auto run = [this] {
+        Engine::Get().Shutdown();
+        Time::setTimeScale(2);
+        std::vector<SphereCollider*> movers;
+        for (int i = 0; i < 12; ++i) Ball("prop" + std::to_string(i), {(i % 4) * 3.0f, 0, (i / 4) * 3.0f}, 1);
+        for (int i = 0; i < 6; ++i) movers.push_back(Ball("m" + std::to_string(i), {0, 0, i * 1.5f}, 0.8f, true));
+        for (int f = 0; f < 40; ++f) {
+            for (std::size_t i = 0; i < movers.size(); ++i)
+                if (movers[i])
+                    movers[i]->transform()->setPosition({std::fmod(f * 0.37f * (i + 1), 10.0f), 0, i * 1.5f});
+            if (f == 20) {
+                GameObject::Destroy(movers[2]->gameObject());
+                movers[2] = nullptr;
+            }
+            Frame();
+        }
+        return Take();
+    };
+    const Lines first = run();
+    EXPECT_GT(first.size(), 100u);
+    EXPECT_EQ(first, run());
+}

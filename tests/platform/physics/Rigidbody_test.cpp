@@ -1,0 +1,77 @@
+// Rigid bodies through the engine: falling onto the ground, resting, staying
+// put when kinematic, and a prop's return to its place.
+#include "platform/physics/Rigidbody.h"
+
+#include "PhysicsScene.h"
+#include "platform/physics/PhysicsSystem.h"
+
+class RigidbodyTest : public PhysicsFixture {
+protected:
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        Box("ground", {0, -0.5f, 0}, {200, 1, 200});  // top at y = 0
+    }
+    // A unit crate, as a prop is built: collider, then body.
+    Rigidbody* Crate(Vec3 at) {
+        BoxCollider* box = Box("crate", at, {1, 1, 1});
+        return box->gameObject()->AddComponent<Rigidbody>();
+    }
+};
+
+TEST_F(RigidbodyTest, FallsOntoTheGroundAndRestsThere) {
+    Rigidbody* crate = Crate({3, 4, -2});
+    StepSeconds(0.2);
+    const float early = crate->transform()->position().y;
+    EXPECT_LT(early, 4);
+    EXPECT_GT(early, 0.5f);
+    StepSeconds(2);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(crate->transform()->position().x, 3, 1e-5f);
+    EXPECT_TRUE(crate->IsSleeping());
+    EXPECT_NEAR(crate->velocity().y, 0, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyStaysAndARestingOneMovedByScriptFallsBackIntoPlace) {
+    Rigidbody* crate = Crate({0, 0.5f, 0});
+    StepSeconds(1);
+    ASSERT_TRUE(crate->IsSleeping());
+
+    crate->setIsKinematic(true);
+    crate->transform()->setPosition({0, 3, 5});
+    StepSeconds(1);
+    EXPECT_EQ(crate->transform()->position(), Vec3(0, 3, 5));
+
+    // Back 1 unit above its starting point, non-kinematic: it falls into place.
+    crate->setIsKinematic(false);
+    crate->transform()->setPosition({0, 1.5f, 0});
+    StepSeconds(1.5);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.01f);
+    // A sleeping body moved by a script wakes up and falls too.
+    ASSERT_TRUE(crate->IsSleeping());
+    crate->transform()->setPosition({4, 2, 0});
+    StepSeconds(1.5);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, ChildCollidersRideTheBodyAndAMassOfZeroHasALowerBound) {
+    GameObject* root = Object("car", {0, 2, 0});
+    auto* body = root->AddComponent<Rigidbody>();
+    body->setMass(0);
+    EXPECT_GT(body->mass(), 0);
+    GameObject* wheel = Object("wheel", {0, 1.25f, 0}, root->transform());
+    wheel->AddComponent<SphereCollider>()->setRadius(0.25f);  // bottom 1 unit above the ground
+    StepSeconds(2);
+    EXPECT_NEAR(root->transform()->position().y, 1.0f, 0.01f);
+    EXPECT_NEAR(wheel->transform()->position().y, 0.25f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, BodyWithoutGravityKeepsItsVelocity) {
+    Rigidbody* crate = Crate({0, 5, 0});
+    crate->setUseGravity(false);
+    crate->setVelocity({1, 0, 0});
+    const long long before = Engine::Get().fixedStepCount();
+    StepSeconds(1, 0.02f);
+    const float seconds = static_cast<float>(Engine::Get().fixedStepCount() - before) * 0.02f;
+    EXPECT_NEAR(crate->transform()->position().x, seconds, 1e-4f);
+    EXPECT_NEAR(crate->transform()->position().y, 5, 1e-5f);
+}

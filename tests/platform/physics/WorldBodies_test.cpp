@@ -1,0 +1,107 @@
+// Rigid bodies in the world: falling, resting, sleeping, waking, kinematic.
+#include <gtest/gtest.h>
+
+#include "platform/physics/core/World.h"
+
+using namespace physics;
+
+namespace {
+
+struct Scene {
+    World world;
+    ColliderHandle ground;
+
+    Scene() {
+        ColliderDesc g;
+        g.shape = Shape::Box({0, -1, 0}, math::Identity(), {100, 1, 100});  // top at y = 0
+        ground = world.AddCollider(g);
+    }
+
+    // A unit crate whose body sits at its centre.
+    BodyHandle Crate(Vec3 at, bool kinematic = false) {
+        BodyDesc b;
+        b.position = at;
+        b.isKinematic = kinematic;
+        const BodyHandle body = world.AddBody(b);
+        ColliderDesc c;
+        c.shape = Shape::Box(at, math::Identity(), {0.5f, 0.5f, 0.5f});
+        world.Attach(world.AddCollider(c), body);
+        return body;
+    }
+
+    void Run(int steps) {
+        for (int i = 0; i < steps; ++i) world.Step(0.02f);
+    }
+};
+
+}  // namespace
+
+TEST(WorldBodiesTest, FallsOntoTheGroundAndRestsOnIt) {
+    Scene s;
+    const BodyHandle crate = s.Crate({0, 1.5f, 0});  // bottom 1 unit above the ground
+    s.Run(10);
+    EXPECT_LT(s.world.body(crate).position.y, 1.5f);
+    EXPECT_LT(s.world.body(crate).velocity.y, 0);
+    s.Run(100);
+    EXPECT_NEAR(s.world.body(crate).position.y, 0.5f, 0.01f);
+    EXPECT_NEAR(s.world.body(crate).velocity.y, 0, 1e-3f);
+    EXPECT_TRUE(s.world.body(crate).sleeping);
+    EXPECT_TRUE(s.world.movedBodies().empty()) << "a sleeping body costs nothing";
+}
+
+TEST(WorldBodiesTest, KinematicBodiesStayWhereTheyArePut) {
+    Scene s;
+    const BodyHandle crate = s.Crate({2, 3, 0}, true);
+    s.Run(50);
+    EXPECT_EQ(s.world.body(crate).position, Vec3(2, 3, 0));
+    // Made dynamic again (a prop returning), it falls into place.
+    s.world.SetBodyKinematic(crate, false);
+    s.Run(100);
+    EXPECT_NEAR(s.world.body(crate).position.y, 0.5f, 0.01f);
+    EXPECT_NEAR(s.world.body(crate).position.x, 2, 1e-5f);
+}
+
+TEST(WorldBodiesTest, SleepingBodyWakesWhenItsSupportGoes) {
+    Scene s;
+    const BodyHandle crate = s.Crate({0, 0.5f, 0});
+    s.Run(20);
+    ASSERT_TRUE(s.world.body(crate).sleeping);
+    s.world.SetEnabled(s.ground, false);
+    s.Run(10);
+    EXPECT_FALSE(s.world.body(crate).sleeping);
+    EXPECT_LT(s.world.body(crate).position.y, 0.3f);
+}
+
+TEST(WorldBodiesTest, RestsOnKinematicBodiesWithoutSleepingAndIgnoresOtherDynamicOnes) {
+    Scene s;
+    const BodyHandle platform = s.Crate({0, 2, 0}, true);
+    const BodyHandle rider = s.Crate({0, 3.2f, 0});
+    const BodyHandle other = s.Crate({5, 0.5f, 0});
+    const BodyHandle through = s.Crate({5, 2, 0});  // dynamic bodies do not stack
+    s.Run(100);
+    EXPECT_NEAR(s.world.body(rider).position.y, 3.0f, 0.01f);
+    EXPECT_FALSE(s.world.body(rider).sleeping);
+    EXPECT_NEAR(s.world.body(through).position.y, 0.5f, 0.01f);
+    EXPECT_NEAR(s.world.body(other).position.y, 0.5f, 0.01f);
+    EXPECT_EQ(s.world.body(platform).position, Vec3(0, 2, 0));
+}
+
+TEST(WorldBodiesTest, MassHasALowerBound) {
+    Scene s;
+    BodyDesc d;
+    d.mass = 0;
+    EXPECT_GT(s.world.body(s.world.AddBody(d)).mass, 0);
+}
+
+TEST(WorldBodiesTest, TriggerCollidersOfABodyFallThroughTheGround) {
+    Scene s;
+    BodyDesc b;
+    b.position = {0, 0.5f, 0};
+    const BodyHandle body = s.world.AddBody(b);
+    ColliderDesc c;
+    c.shape = Shape::Box(b.position, math::Identity(), {0.5f, 0.5f, 0.5f});
+    c.isTrigger = true;
+    s.world.Attach(s.world.AddCollider(c), body);
+    s.Run(20);
+    EXPECT_LT(s.world.body(body).position.y, 0.0f);
+}

@@ -1,15 +1,7 @@
 #include "match/LeaderBoardController.h"
 
-#include "match/GameState.h"
-
 void LeaderBoardController::Awake() {
-    if (GameState::currentMode() != static_cast<int>(GameMode::normal)) {
-        setEnabled(false);
-        return;
-    }
-    Instance = this;
-    OnScore.Add(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(static_cast<RankingBoard*>(this)));
-    Init();
+    if (Open(GameMode::normal, OnScore)) Instance = this;
 }
 
 void LeaderBoardController::Start() {
@@ -20,6 +12,6 @@ void LeaderBoardController::Start() {
 }
 
 void LeaderBoardController::OnDestroy() {
-    OnScore.Remove(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(static_cast<RankingBoard*>(this)));
+    Close(OnScore);
     if (Instance.get() == this) Instance = nullptr;
 }

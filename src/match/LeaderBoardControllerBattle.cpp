@@ -1,20 +1,13 @@
 #include "match/LeaderBoardControllerBattle.h"
 
-#include "match/GameState.h"
 #include "match/battleManage.h"
 
 void LeaderBoardControllerBattle::Awake() {
-    if (GameState::currentMode() != static_cast<int>(GameMode::battle)) {
-        setEnabled(false);
-        return;
-    }
-    Instance = this;
-    OnScore.Add(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(static_cast<RankingBoard*>(this)));
-    Init();
+    if (Open(GameMode::battle, OnScore)) Instance = this;
 }
 
 void LeaderBoardControllerBattle::OnDestroy() {
-    OnScore.Remove(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(static_cast<RankingBoard*>(this)));
+    Close(OnScore);
     if (Instance.get() == this) Instance = nullptr;
 }
 

@@ -1,7 +1,11 @@
 #include "match/MatchSetup.h"
 
 #include "match/FakeLobbyLoading.h"
+#include "framework/fire/settings/GameSettings.h"
 #include "match/GameStateManager.h"
+#include "match/bestScore.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/ui/Text.h"
 #include "match/LoadingGameCanvasInGame.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Log.h"
@@ -44,4 +48,31 @@ void MatchSetup::LoadGame(Component& owner) {
     }
     owner.StartRoutine(FakeLobbyLoading(panel));
     GameStateManager::OnLevelLoading.Raise();
+}
+
+int MatchSetup::CloseMatch(Component& controller, GameObject* player, GameObject* gameOverUI, Text* counter) {
+    playerControl* pc = nullptr;
+    if (player) {
+        if (auto* cc = player->GetComponent<CharacterController>()) cc->setEnabled(false);
+        pc = player->GetComponent<playerControl>();
+        if (pc) pc->playerDead = true;
+    }
+    if (gameOverUI) gameOverUI->SetActive(true);
+    const int finalScore = pc ? pc->score : 0;
+    if (auto* best = controller.GetComponent<bestScore>()) {
+        best->score = finalScore;
+        best->showScore();
+    }
+    if (counter) counter->gameObject()->SetActive(false);
+    return finalScore;
+}
+
+void MatchSetup::StoreCounters(int eatenEnemies, int eatenObjects) {
+    PlayerPrefs::SetInt("eatenEnemies", PlayerPrefs::GetInt("eatenEnemies", 0) + eatenEnemies);
+    PlayerPrefs::SetInt("eatenObjects", PlayerPrefs::GetInt("eatenObjects", 0) + eatenObjects);
+}
+
+float MatchSetup::MoveSpeedMultiplier() {
+    using Halvorn::Fire::Settings::GameSettings;
+    return GameSettings::instance ? GameSettings::instance->GameUnitMoveSpeedMultiplier : 1.0f;
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/Resources.h"
 
 class LoadingGameCanvasInGame;
+class Text;
 
 class MatchSetup {
 public:
@@ -60,6 +61,16 @@ public:
         }
         return go;
     }
+
+    // The end of a match, both modes alike: the player stops (controller off,
+    // no more scoring), the game-over screen opens, the score is shown and
+    // credited, and the timer or counter text goes. Returns the score.
+    static int CloseMatch(Component& controller, GameObject* player, GameObject* gameOverUI, Text* counter);
+    // Adds this match's kills and props to the lifetime counters.
+    static void StoreCounters(int eatenEnemies, int eatenObjects);
+
+    // The factor on every bot's speed and on the walking animations.
+    static float MoveSpeedMultiplier();
 
     // The loading panel, "Creating Lobby", the lobby sequence and OnLevelLoading.
     static void LoadGame(Component& owner);

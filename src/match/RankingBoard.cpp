@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "match/GameState.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -37,7 +38,12 @@ void SortByScore(std::vector<Ref<Player>>& list) {
 }
 }  // namespace
 
-void RankingBoard::Init() {
+bool RankingBoard::Open(GameMode mode, CallbackList<>& onScore) {
+    if (GameState::currentMode() != static_cast<int>(mode)) {
+        setEnabled(false);
+        return false;
+    }
+    onScore.Add(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(this));
     players.clear();
     if (Image* b = Background(firstPlayer.get())) firstColor = b->color;
     if (Image* b = Background(secondPlayer.get())) secondColor = b->color;
@@ -46,7 +52,10 @@ void RankingBoard::Init() {
     if (secondPlayer) secondTextColor = secondPlayer->color;
     if (thirdPlayer) thirdTextColor = thirdPlayer->color;
     UpdateLeaderBoard();
+    return true;
 }
+
+void RankingBoard::Close(CallbackList<>& onScore) { onScore.Remove(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(this)); }
 
 void RankingBoard::RemoveDestroyed() {
     for (std::size_t i = players.size(); i-- > 0;)

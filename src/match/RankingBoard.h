@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "match/GameEnums.h"
 #include "match/Player.h"
+#include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
@@ -34,8 +36,10 @@ public:
     bool PlayerPlace(int& place, int& count) const;
 
 protected:
-    // Set up at creation by the concrete ranking.
-    void Init();
+    // At creation: off unless the match is of `mode`; otherwise listens to
+    // `onScore` and draws the empty panel. Returns whether it stays on.
+    bool Open(GameMode mode, CallbackList<>& onScore);
+    void Close(CallbackList<>& onScore);
     // Called once the first line is written for a non-empty list.
     virtual void AfterFirstLine(const Player&) {}
     void RemoveDestroyed();

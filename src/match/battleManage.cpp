@@ -89,27 +89,13 @@ void battleManage::gameOver() {
     if (gameOverDO) return;
     gameOverDO = true;
 
-    playerControl* pc = nullptr;
-    if (GameObject* p = player.get()) {
-        if (auto* cc = p->GetComponent<CharacterController>()) cc->setEnabled(false);
-        pc = p->GetComponent<playerControl>();
-        if (pc) pc->playerDead = true;
-    }
-    if (gameOverUI) gameOverUI->SetActive(true);
-
-    const int finalScore = pc ? pc->score : 0;
-    if (auto* best = GetComponent<bestScore>()) {
-        best->score = finalScore;
-        best->showScore();
-    }
-    if (timeShowText) timeShowText->gameObject()->SetActive(false);
+    const int finalScore = MatchSetup::CloseMatch(*this, player.get(), gameOverUI.get(), timeShowText.get());
 
     if (auto* ranking = LeaderBoardControllerBattle::Instance.get())
         for (const Ref<Player>& who : ranking->players)
             if (Player* c = who.get(); c && !c->CompareTag("Player")) c->gameObject()->SetActive(false);
 
-    PlayerPrefs::SetInt("eatenEnemies", PlayerPrefs::GetInt("eatenEnemies", 0) + eatenEnemies);
-    PlayerPrefs::SetInt("eatenObjects", PlayerPrefs::GetInt("eatenObjects", 0) + eatenObjects);
+    MatchSetup::StoreCounters(eatenEnemies, eatenObjects);
 
     Log::Info("battle over: {} with score {}", ToString(GameState::gameEndType), finalScore);
     MatchEvents::matchEnded.Raise(

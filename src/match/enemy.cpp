@@ -10,6 +10,7 @@
 #include "match/GameState.h"
 #include "match/LeaderBoardController.h"
 #include "match/LeaderBoardControllerBattle.h"
+#include "match/MatchSetup.h"
 #include "match/ObjHolder.h"
 #include "match/TableAt.h"
 #include "match/battleManage.h"
@@ -38,8 +39,6 @@ constexpr float kEscapeRayPerLevel = 6.0f;
 constexpr float kEscapeSideProbe = 9.0f;
 constexpr float kEscapeReach = 10.0f;
 
-float Multiplier() { return GameSettings::instance ? GameSettings::instance->GameUnitMoveSpeedMultiplier : 1.0f; }
-
 // Searches and hits accept characters and props standing on the map, not ones
 // that fell off it or fly above it.
 bool OnTheMap(float y) { return y > -1.0f && y < 2.0f; }
@@ -63,7 +62,7 @@ void enemy::Start() {
     scoreLevel = 0;
     scaleNumTemp = transform()->localScale().x;
 
-    speed = (speed + Random::Range(0.1f, 0.8f)) * Multiplier();
+    speed = (speed + Random::Range(0.1f, 0.8f)) * MatchSetup::MoveSpeedMultiplier();
     speedTemp = speed;
     if (GameObject* p = GameObject::FindWithTag("Player")) player = p->GetComponent<playerControl>();
 
@@ -129,7 +128,7 @@ void enemy::Update() {
     if (Animator* a = animator.get()) {
         target = objToGet.get();
         if ((target && target->transform()->parent()) || chasePlayer) {
-            a->SetFloat("Speed", speedTemp * Multiplier());
+            a->SetFloat("Speed", speedTemp * MatchSetup::MoveSpeedMultiplier());
             a->SetFloat("AnimSpeed", 1.0f - 0.125f * static_cast<float>(scoreLevel));
         } else {
             a->SetFloat("Speed", 0);

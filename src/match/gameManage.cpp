@@ -129,23 +129,9 @@ void gameManage::gameOver() {
     if (gameOverDO) return;
     gameOverDO = true;
 
-    playerControl* pc = nullptr;
-    if (GameObject* p = player.get()) {
-        if (auto* cc = p->GetComponent<CharacterController>()) cc->setEnabled(false);
-        pc = p->GetComponent<playerControl>();
-        if (pc) pc->playerDead = true;
-    }
-    if (gameOverUI) gameOverUI->SetActive(true);
+    const int finalScore = MatchSetup::CloseMatch(*this, player.get(), gameOverUI.get(), timeShowText.get());
 
-    const int finalScore = pc ? pc->score : 0;
-    if (auto* best = GetComponent<bestScore>()) {
-        best->score = finalScore;
-        best->showScore();
-    }
-    if (timeShowText) timeShowText->gameObject()->SetActive(false);
-
-    PlayerPrefs::SetInt("eatenEnemies", PlayerPrefs::GetInt("eatenEnemies", 0) + eatenEnemies);
-    PlayerPrefs::SetInt("eatenObjects", PlayerPrefs::GetInt("eatenObjects", 0) + eatenObjects);
+    MatchSetup::StoreCounters(eatenEnemies, eatenObjects);
 
     Log::Info("match over: {} with score {}", ToString(GameState::gameEndType), finalScore);
     MatchEvents::matchEnded.Raise(MatchResult{GameMode::normal, GameState::gameEndType, finalScore, eatenEnemies,

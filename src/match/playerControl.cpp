@@ -10,6 +10,7 @@
 #include "match/LeaderBoardController.h"
 #include "match/LeaderBoardControllerBattle.h"
 #include "match/MinimapCamera.h"
+#include "match/MatchSetup.h"
 #include "match/ObjHolder.h"
 #include "match/QuitGame.h"
 #include "match/TableAt.h"
@@ -42,8 +43,6 @@ constexpr float kCloseEnough = 0.1f;
 constexpr float kPopupSeconds = 2.0f;
 
 bool BattleMode() { return GameState::currentMode() == static_cast<int>(GameMode::battle); }
-
-float Multiplier() { return GameSettings::instance ? GameSettings::instance->GameUnitMoveSpeedMultiplier : 1.0f; }
 
 // A pop-up is a copy of the inactive template text, beside it under the same parent.
 Text* ClonePopup(const Text& tmpl) {
@@ -155,7 +154,7 @@ void playerControl::Update() {
         if (gameOverDO) {
             a->SetFloat("Speed", 0);
         } else {
-            const float m = Multiplier();
+            const float m = MatchSetup::MoveSpeedMultiplier();
             Joystick* stick = controller.get();
             const Vec2 axes = stick ? stick->Direction() : Vec2{0, 0};
             a->SetFloat("Speed", std::fabs(axes.x * m) + std::fabs(axes.y * m));

@@ -67,7 +67,8 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
 int RunGame(const Options& o) {
     Application::SetPersistentDataPath(o.dataDir);  // empty: the default folder
     const auto dataDir = Application::PersistentDataPath();
-    Log::SetEcho(o.verbose);
+    // The match's moments with --verbose; otherwise only what went wrong.
+    Log::SetEchoLevel(o.verbose ? Log::Level::Info : Log::Level::Warning);
     Log::Open(dataDir);
     PlayerPrefs::Open(dataDir);
     HookPrefsIntoEngine();

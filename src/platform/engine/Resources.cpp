@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/engine/GameObject.h"
+#include "platform/media/Image.h"
 
 namespace {
 std::string& AssetsDirStorage() {
@@ -67,4 +68,33 @@ GameObject* Resources::Instantiate(std::string_view name, Vec3 position, Quat ro
     auto it = Templates().find(std::string(name));
     if (it == Templates().end()) return nullptr;
     return GameObject::InstantiateWith(it->second, position, rotation, parent);
+}
+
+std::unordered_map<std::string, std::shared_ptr<const Texture>>& Resources::TextureCache() {
+    static std::unordered_map<std::string, std::shared_ptr<const Texture>> cache;
+    return cache;
+}
+
+void Resources::RegisterTexture(Texture texture) {
+    const std::string name = texture.name;
+    TextureCache()[name] = std::make_shared<const Texture>(std::move(texture));
+}
+
+std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view name) {
+    auto& cache = TextureCache();
+    if (auto it = cache.find(std::string(name)); it != cache.end()) return it->second;
+    const std::string base = PathOf(name);
+    if (base.empty()) return nullptr;
+    for (const char* ext : {"", ".png", ".jpg"}) {
+        if (auto img = Image::Load(base + ext)) {
+            auto tex = std::make_shared<Texture>();
+            tex->name = std::string(name);
+            tex->width = img->width;
+            tex->height = img->height;
+            tex->rgba = std::move(img->rgba);
+            cache[tex->name] = tex;
+            return tex;
+        }
+    }
+    return nullptr;
 }

@@ -4,8 +4,11 @@
 // pixels). Names use '/' as in "Menu/BoyMenu"; they never leave the assets
 // folder.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +17,15 @@
 
 class GameObject;
 class Transform;
+
+// A texture by name: RGBA pixels, rows top to bottom. Sprites are textures
+// shown whole (the UI draws them by name).
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
 
 class Resources {
 public:
@@ -36,6 +48,13 @@ public:
     static GameObject* Instantiate(std::string_view name, Vec3 position = {}, Quat rotation = Quat{1, 0, 0, 0},
                                    Transform* parent = nullptr);
 
+    // assets/<name>.png (or .jpg), or a texture registered by code (generated or
+    // downloaded). Cached; null when there is none or it does not decode.
+    static std::shared_ptr<const Texture> LoadTexture(std::string_view name);
+    static std::shared_ptr<const Texture> LoadSprite(std::string_view name) { return LoadTexture(name); }
+    static void RegisterTexture(Texture texture);
+
 private:
     static std::unordered_map<std::string, TemplateBuilder>& Templates();
+    static std::unordered_map<std::string, std::shared_ptr<const Texture>>& TextureCache();
 };

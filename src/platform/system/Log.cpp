@@ -11,6 +11,7 @@ struct LogState {
     std::mutex mutex;
     std::FILE* file = nullptr;
     bool echo = true;
+    Log::Level echoFrom = Log::Level::Info;
     std::deque<Log::Line> recent;
 };
 
@@ -48,7 +49,7 @@ void Log::Write(Level level, std::string_view message) {
     const std::string line = fmt::format("{} [{}] {}\n", Timestamp(), LevelName(level), message);
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.echo) std::fputs(line.c_str(), stderr);
+    if (s.echo && level >= s.echoFrom) std::fputs(line.c_str(), stderr);
     if (s.file) {
         std::fputs(line.c_str(), s.file);
         // Each line goes out at once: the line before a crash is the one we need.
@@ -84,6 +85,13 @@ void Log::SetEcho(bool toStderr) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.echo = toStderr;
+}
+
+void Log::SetEchoLevel(Level lowest) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = true;
+    s.echoFrom = lowest;
 }
 
 std::vector<Log::Line> Log::RecentLines() {

@@ -47,6 +47,8 @@ public:
     static bool Open(const std::filesystem::path& dataDir);
     static void Close();
     static void SetEcho(bool toStderr);
+    // Echoes to stderr only lines of this level and above (the file gets all).
+    static void SetEchoLevel(Level lowest);
 
     // The most recent lines, oldest first, so tests can assert on what was said.
     static constexpr std::size_t kRecentCapacity = 256;

@@ -2,9 +2,9 @@
 // file and learns its size; it completes at the player's next update and
 // reports through prepareCompleted, or through errorReceived when the url
 // names no readable file (a path or a "file://" URL; nothing is fetched from
-// the network). Playback runs in real time. Headless nothing is decoded: the probe (set by
-// the media back end) supplies width, height and length, and without one a
-// video has no known size and plays until stopped.
+// the network). Playback runs in real time. Headless nothing is decoded: the
+// probe (set by the media back end) supplies width, height and length; without
+// one a video's size is unknown (0 x 0) and it plays until stopped.
 #pragma once
 #include <functional>
 #include <optional>

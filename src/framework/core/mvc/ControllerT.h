@@ -1,13 +1,11 @@
 // Controller with typed access to its application.
 #pragma once
 #include "framework/core/mvc/Controller.h"
+#include "framework/core/mvc/TypedElement.h"
 
 namespace Halvorn::Core::MVC {
 
 template <typename A>
-class ControllerT : public Controller {
-public:
-    A* app() { return dynamic_cast<A*>(Element::app()); }
-};
+using ControllerT = TypedElement<Controller, A>;
 
 }  // namespace Halvorn::Core::MVC

@@ -1,13 +1,11 @@
 // Model with typed access to its application.
 #pragma once
 #include "framework/core/mvc/Model.h"
+#include "framework/core/mvc/TypedElement.h"
 
 namespace Halvorn::Core::MVC {
 
 template <typename A>
-class ModelT : public Model {
-public:
-    A* app() { return dynamic_cast<A*>(Element::app()); }
-};
+using ModelT = TypedElement<Model, A>;
 
 }  // namespace Halvorn::Core::MVC

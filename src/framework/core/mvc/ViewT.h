@@ -1,13 +1,11 @@
 // View with typed access to its application.
 #pragma once
 #include "framework/core/mvc/View.h"
+#include "framework/core/mvc/TypedElement.h"
 
 namespace Halvorn::Core::MVC {
 
 template <typename A>
-class ViewT : public View {
-public:
-    A* app() { return dynamic_cast<A*>(Element::app()); }
-};
+using ViewT = TypedElement<View, A>;
 
 }  // namespace Halvorn::Core::MVC

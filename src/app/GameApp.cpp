@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "app/MatchReporter.h"
+#include "app/autoplay/Autopilot.h"
+#include "app/autoplay/HeadlessMatches.h"
 #include "app/content/Content.h"
 #include "framework/fire/SettingsAssets.h"
 #include "match/GameState.h"
 #include "match/GameStateManager.h"
-#include "match/gameManage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -17,6 +18,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
+#include "progression/ProgressReport.h"
+#include "progression/ProgressionServices.h"
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -57,7 +60,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
         }
         if (restartAt >= 0 && now >= restartAt) {
             restartAt = -1;
-            if (auto* gm = gameManage::Instance.get(); gm && gm->isActiveAndEnabled()) gm->btnRestart();
+            HeadlessMatches::Restart();
         }
     }
     return 0;
@@ -73,6 +76,13 @@ int RunGame(const Options& o) {
     PlayerPrefs::Open(dataDir);
     HookPrefsIntoEngine();
     Random::InitState(o.seed);
+
+    if (o.printProgress) {
+        std::cout << ProgressReport::ToJson() << std::endl;
+        PlayerPrefs::Close();
+        Log::Close();
+        return 0;
+    }
 
     Halvorn::Fire::SettingsAssets::LoadAll();
     RegisterContent();
@@ -98,6 +108,11 @@ int RunGame(const Options& o) {
 
     // The lifecycle signals' home: one object that lives for the whole run.
     GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
+    if (o.autoplay) Autopilot::Install();
+    HeadlessMatches::InstallRankingProbe();
+    // Wallet, statistics, hero selector and quests live for the run, as they
+    // would from the menu.
+    ProgressionServices::CreatePersistent();
     MatchReporter reporter(o.seed);
     SceneManager::LoadSceneImmediate(scene);
     Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene, o.seed);

@@ -3,6 +3,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
+#include "progression/wallet/CurrencyController.h"
 
 void bestScore::showScore() {
     if (scoreText) scoreText->text = NumberFormat::FormatGrouped(score, Culture::RuRU);
@@ -10,5 +11,6 @@ void bestScore::showScore() {
     if (bestScoreText) bestScoreText->text = NumberFormat::FormatGrouped(best, Culture::RuRU);
     // The text keeps showing the previous best: beating it is news for next time.
     if (best < score) PlayerPrefs::SetInt("bestScore", score);
+    if (auto* wallet = CurrencyController::Instance()) wallet->EarnPoints(score);
     PlayerPrefs::SetInt("totalScore", PlayerPrefs::GetInt("totalScore", 0) + score);
 }

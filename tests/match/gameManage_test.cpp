@@ -4,6 +4,7 @@
 #include "match/LoadingGameCanvasInGame.h"
 #include "match/MatchFixture.h"
 #include "platform/engine/SceneManager.h"
+#include "progression/wallet/CurrencyController.h"
 
 using Halvorn::Fire::Settings::GameSettings;
 
@@ -83,6 +84,8 @@ TEST_F(ClassicMatchTest, RespawnAddsABotOnlyWhileSixteenOrFewerExist) {
 }
 
 TEST_F(ClassicMatchTest, GameOverTwiceCreditsTheScoreOnce) {
+    GameObject::Create("wallet")->AddComponent<CurrencyController>();
+    const int before = PlayerPrefs::GetInt("points", 0);
     gameManage* gm = BuildMatch();
     Step();
     gm->player->GetComponent<playerControl>()->score = 1500;
@@ -92,6 +95,7 @@ TEST_F(ClassicMatchTest, GameOverTwiceCreditsTheScoreOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("totalScore"), 1500);
     EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), 1500);
     EXPECT_EQ(PlayerPrefs::GetInt("eatenEnemies"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("points", 0), before + 1500);
     EXPECT_TRUE(gm->player->GetComponent<playerControl>()->playerDead);
 }
 
@@ -172,4 +176,23 @@ TEST(GameStateTest, RandomMapIsNeverTheCurrentOne) {
     GameState::setCurrentMap(42);  // outside the enumeration: all four remain
     EXPECT_EQ(GameState::GetMapName(), "42");
     EXPECT_NE(GameState::GetRandomMapName(), "None");
+}
+
+TEST_F(ClassicMatchTest, ASecondStateManagerRemovesItselfAndTheListsKeepTheirSubscribers) {
+    int loads = 0;
+    auto cb = Delegate<>::Closure([&] { ++loads; });
+    GameStateManager::OnLevelLoading.Add(cb);
+    auto* first = GameObject::Create("gsm")->AddComponent<GameStateManager>();
+    Ref<GameObject> second = GameObject::Create("gsm2");
+    second->AddComponent<GameStateManager>();
+    SceneManager::Register("Next", 9, [] {});
+    SceneManager::LoadScene("Next");
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameStateManager::instance(), first);  // survived the load
+    GameStateManager::OnLevelLoading.Raise();
+    EXPECT_EQ(loads, 1);
+    GameStateManager::OnLevelLoading.Remove(cb);
+    GameStateManager::OnLevelFailed.Raise();  // nobody listening: nothing happens
+    SceneManager::ClearRegistry();
 }

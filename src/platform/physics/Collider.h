@@ -58,8 +58,6 @@ private:
     bool isTrigger_ = false;
     Vec3 center_{0, 0, 0};
     physics::ColliderHandle handle_;
-    std::uint64_t syncedStamp_ = 0;
-    int syncedLayer_ = 0;
     const Transform* syncedParent_ = nullptr;
     std::uint32_t listSlot_ = physics::kNoIndex;
     Ref<Rigidbody> rigidbody_;

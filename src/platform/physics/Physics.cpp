@@ -1,7 +1,5 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/engine/GameObject.h"
-
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/core/Queries.h"
@@ -20,15 +18,6 @@ std::vector<RaycastHit> ToHits(const PhysicsSystem& system, const std::vector<ph
     return out;
 }
 
-// Layers live on the scene objects: a query sees a layer set a moment ago.
-int LiveLayer(const void* context, std::uint32_t index) {
-    const auto* system = static_cast<const PhysicsSystem*>(context);
-    const Collider* c = system->ColliderAt(index);
-    return c ? c->gameObject()->layer() : 0;
-}
-
-physics::LayerLookup Layers(const PhysicsSystem& system) { return {&LiveLayer, &system}; }
-
 // Queries run one at a time on the main thread.
 std::vector<physics::QueryHit>& Scratch() {
     static std::vector<physics::QueryHit> hits;
@@ -41,8 +30,7 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDis
                       QueryTriggers triggers) {
     PhysicsSystem& system = PhysicsSystem::Get();
     physics::QueryHit h;
-    if (!physics::Queries::Raycast(system.world(), origin, direction, maxDistance, layerMask, triggers, h,
-                                   Layers(system)))
+    if (!physics::Queries::Raycast(system.world(), origin, direction, maxDistance, layerMask, triggers, h))
         return false;
     hit = ToHit(system, h);
     return hit.collider != nullptr;
@@ -52,8 +40,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
                                             QueryTriggers triggers) {
     PhysicsSystem& system = PhysicsSystem::Get();
     auto& hits = Scratch();
-    physics::Queries::RaycastAll(system.world(), origin, direction, maxDistance, layerMask, triggers, hits,
-                                 Layers(system));
+    physics::Queries::RaycastAll(system.world(), origin, direction, maxDistance, layerMask, triggers, hits);
     return ToHits(system, hits);
 }
 
@@ -62,7 +49,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 d
     PhysicsSystem& system = PhysicsSystem::Get();
     auto& hits = Scratch();
     physics::Queries::SphereCastAll(system.world(), origin, radius, direction, maxDistance, layerMask, triggers,
-                                    hits, Layers(system));
+                                    hits);
     return ToHits(system, hits);
 }
 
@@ -70,7 +57,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMa
                                               QueryTriggers triggers) {
     PhysicsSystem& system = PhysicsSystem::Get();
     std::vector<physics::ColliderHandle> found;
-    physics::Queries::OverlapSphere(system.world(), center, radius, layerMask, triggers, found, Layers(system));
+    physics::Queries::OverlapSphere(system.world(), center, radius, layerMask, triggers, found);
     std::vector<Collider*> out;
     out.reserve(found.size());
     for (const auto& h : found)

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CharacterController.h"
@@ -21,24 +23,22 @@ std::uint32_t GroupOf(const Collider* c) {
     return c->gameObject()->slot() + 1;
 }
 
-// The nearest rigidbody among the collider's object and parents, if it is in
-// the world already (a later one picks its colliders up when it registers).
-Rigidbody* BodyFor(const Collider* c) {
-    for (const Transform* t = c->transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>()) return rb->isActiveAndEnabled() ? rb : nullptr;
-    return nullptr;
+// Layers live on the scene objects: the world reads them there, so a layer
+// set a moment ago already counts and nothing is copied each step.
+int LiveLayer(const void* context, std::uint32_t index) {
+    const Collider* c = static_cast<const PhysicsSystem*>(context)->ColliderAt(index);
+    return c ? c->gameObject()->layer() : 0;
 }
 
 }  // namespace
 
-template <typename T>
-void PhysicsSystem::Unlist(std::vector<T*>& list, T* item) {
-    const std::uint32_t slot = item->listSlot_;
-    list[slot] = list.back();
-    list[slot]->listSlot_ = slot;
-    list.pop_back();
-    item->listSlot_ = physics::kNoIndex;
+Rigidbody* PhysicsSystem::BodyFor(const Collider* c) {
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>()) return rb->body_.valid() ? rb : nullptr;
+    return nullptr;
 }
+
+PhysicsSystem::PhysicsSystem() { world_.SetLayerLookup({&LiveLayer, this}); }
 
 PhysicsSystem& PhysicsSystem::Get() {
     // Never destroyed: components may still leave it while the program ends.
@@ -71,26 +71,23 @@ void PhysicsSystem::Register(Collider* c) {
     c->handle_ = world_.AddCollider(desc);
     if (c->handle_.index >= byIndex_.size()) byIndex_.resize(c->handle_.index + 1, nullptr);
     byIndex_[c->handle_.index] = c;
-    c->listSlot_ = static_cast<std::uint32_t>(colliders_.size());
-    colliders_.push_back(c);
-    c->syncedStamp_ = c->transform()->WorldStamp();
-    c->syncedLayer_ = desc.layer;
+    c->listSlot_ = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({c->transform(), c->transform()->WorldStamp(), c});
     c->syncedParent_ = c->transform()->parent();
-    if (Rigidbody* rb = BodyFor(c)) {
-        world_.Attach(c->handle_, rb->body_);
-        rb->colliders_.push_back(c);
-        c->rigidbody_ = rb;
-    }
+    if (Rigidbody* rb = BodyFor(c)) AttachTo(c, rb);
 }
 
 void PhysicsSystem::Unregister(Collider* c) {
     if (!c->handle_.valid()) return;
-    if (Rigidbody* rb = c->rigidbody_.get()) std::erase(rb->colliders_, c);
-    c->rigidbody_ = nullptr;
+    DetachFromBody(c);
     const std::size_t from = exits_.size();
     world_.RemoveCollider(c->handle_, &exits_);
     byIndex_[c->handle_.index] = nullptr;
-    Unlist(colliders_, c);
+    const std::uint32_t slot = c->listSlot_;
+    entries_[slot] = entries_.back();
+    entries_[slot].collider->listSlot_ = slot;
+    entries_.pop_back();
+    c->listSlot_ = physics::kNoIndex;
     c->handle_ = {};
     DeliverExits(c, from);
 }
@@ -106,9 +103,8 @@ void PhysicsSystem::Register(Rigidbody* rb) {
     rb->body_ = world_.AddBody(desc);
     if (rb->body_.index >= bodyByIndex_.size()) bodyByIndex_.resize(rb->body_.index + 1, nullptr);
     bodyByIndex_[rb->body_.index] = rb;
-    rb->listSlot_ = static_cast<std::uint32_t>(bodies_.size());
-    bodies_.push_back(rb);
     rb->syncedStamp_ = rb->transform()->WorldStamp();
+    loneBodies_.push_back(rb);
     // Colliders that registered before their rigidbody join it now.
     for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
         if (c->handle_.valid()) Reattach(c);
@@ -119,29 +115,33 @@ void PhysicsSystem::Unregister(Rigidbody* rb) {
     rb->velocity_ = world_.body(rb->body_).velocity;
     world_.RemoveBody(rb->body_);
     bodyByIndex_[rb->body_.index] = nullptr;
-    Unlist(bodies_, rb);
     rb->body_ = {};
-    const std::vector<Collider*> riders = std::move(rb->colliders_);
-    rb->colliders_.clear();
-    for (Collider* c : riders) {
-        c->rigidbody_ = nullptr;
-        Reattach(c);
-    }
+    std::erase(loneBodies_, rb);
+    const std::vector<Collider*> riders = rb->colliders_;
+    for (Collider* c : riders) Reattach(c);
+}
+
+void PhysicsSystem::AttachTo(Collider* c, Rigidbody* rb) {
+    world_.Attach(c->handle_, rb->body_);
+    if (rb->colliders_.empty()) std::erase(loneBodies_, rb);
+    rb->colliders_.push_back(c);
+    c->rigidbody_ = rb;
+}
+
+void PhysicsSystem::DetachFromBody(Collider* c) {
+    Rigidbody* rb = c->rigidbody_.get();
+    c->rigidbody_ = nullptr;
+    if (!rb) return;
+    world_.Detach(c->handle_);
+    std::erase(rb->colliders_, c);
+    if (rb->colliders_.empty() && rb->body_.valid()) loneBodies_.push_back(rb);
 }
 
 void PhysicsSystem::Reattach(Collider* c) {
     Rigidbody* now = BodyFor(c);
-    Rigidbody* before = c->rigidbody_.get();
-    if (now != before) {
-        if (before) {
-            std::erase(before->colliders_, c);
-            world_.Detach(c->handle_);
-        }
-        if (now && now->body_.valid()) {
-            world_.Attach(c->handle_, now->body_);
-            now->colliders_.push_back(c);
-        }
-        c->rigidbody_ = now;
+    if (now != c->rigidbody_.get()) {
+        DetachFromBody(c);
+        if (now) AttachTo(c, now);
     }
     world_.SetGroup(c->handle_, GroupOf(c));
 }
@@ -150,50 +150,42 @@ void PhysicsSystem::Reattach(Collider* c) {
 
 void PhysicsSystem::Resync(Collider* c) {
     world_.SetShape(c->handle_, c->WorldShape());
-    c->syncedStamp_ = c->transform()->WorldStamp();
+    entries_[c->listSlot_].stamp = c->transform()->WorldStamp();
 }
 
 void PhysicsSystem::SyncOne(Collider* c) {
     if (!c->handle_.valid()) return;
     const std::uint64_t stamp = c->transform()->WorldStamp();
-    if (stamp != c->syncedStamp_) SyncChanged(c, stamp);
+    if (stamp != entries_[c->listSlot_].stamp) SyncChanged(c, stamp);
+}
+
+void PhysicsSystem::SyncBody(Rigidbody* rb) {
+    const std::uint64_t stamp = rb->transform()->WorldStamp();
+    if (stamp == rb->syncedStamp_) return;
+    rb->syncedStamp_ = stamp;
+    world_.SetBodyPosition(rb->body_, rb->transform()->position());
 }
 
 void PhysicsSystem::SyncChanged(Collider* c, std::uint64_t stamp) {
-    c->syncedStamp_ = stamp;
+    entries_[c->listSlot_].stamp = stamp;
     // A new parent may bring it into (or out of) a body or a character.
     if (c->transform()->parent() != c->syncedParent_) {
         c->syncedParent_ = c->transform()->parent();
         Reattach(c);
     }
+    // A script that moved a body moved its colliders' transforms with it:
+    // the body's position comes first, then the collider's exact shape.
+    if (Rigidbody* rb = c->rigidbody_.get()) SyncBody(rb);
     world_.SetShape(c->handle_, c->WorldShape());
 }
 
 void PhysicsSystem::SyncTransforms() {
-    for (Rigidbody* rb : bodies_) {
-        const std::uint64_t stamp = rb->transform()->WorldStamp();
-        if (stamp == rb->syncedStamp_) continue;
-        rb->syncedStamp_ = stamp;
-        world_.SetBodyPosition(rb->body_, rb->transform()->position());
+    for (Rigidbody* rb : loneBodies_) SyncBody(rb);
+    // By index: a re-attachment may register nothing, but keep it simple and safe.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::uint64_t stamp = entries_[i].transform->WorldStamp();
+        if (stamp != entries_[i].stamp) SyncChanged(entries_[i].collider, stamp);
     }
-    std::vector<Collider*> leaving;
-    leaving.swap(leaving_);  // keeps its capacity; Exit hooks may sync again
-    for (Collider* c : colliders_) {
-        if (Gone(c)) {
-            leaving.push_back(c);
-            continue;
-        }
-        const std::uint64_t stamp = c->transform()->WorldStamp();
-        if (stamp != c->syncedStamp_) SyncChanged(c, stamp);
-        const int layer = c->gameObject()->layer();
-        if (layer != c->syncedLayer_) {
-            c->syncedLayer_ = layer;
-            world_.SetLayer(c->handle_, layer);
-        }
-    }
-    for (Collider* c : leaving) Unregister(c);
-    leaving.clear();
-    if (leaving_.empty()) leaving_.swap(leaving);
 }
 
 void PhysicsSystem::Step(float dt) {
@@ -213,7 +205,7 @@ void PhysicsSystem::WriteBackBodies() {
         rb->transform()->setPosition(world_.body(b).position);
         // The world put it there: not a change to copy back next step.
         rb->syncedStamp_ = rb->transform()->WorldStamp();
-        for (Collider* c : rb->colliders_) c->syncedStamp_ = c->transform()->WorldStamp();
+        for (Collider* c : rb->colliders_) entries_[c->listSlot_].stamp = c->transform()->WorldStamp();
     }
 }
 
@@ -225,7 +217,7 @@ Vec3 PhysicsSystem::MoveCharacter(CharacterController* cc, Vec3 motion, const ph
     flags = r.flags;
     Transform* t = cc->transform();
     t->setPosition(t->position() + r.moved);
-    cc->syncedStamp_ = t->WorldStamp();
+    entries_[cc->listSlot_].stamp = t->WorldStamp();
     return r.moved;
 }
 

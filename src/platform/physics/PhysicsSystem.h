@@ -1,20 +1,20 @@
 // Connects the physics world to the scene. Installed once (Install() is
 // idempotent; colliders and rigidbodies install it when they first enable), it
 // runs inside every physics step, after FixedUpdate:
-//   1. sync: transforms that changed since the last step (Transform::WorldStamp
-//      tells, so resting props cost one comparison each) and layers are copied
-//      into the world; colliders of objects being destroyed leave it;
+//   1. sync: transforms that changed since the last step are copied into the
+//      world. Transform::WorldStamp tells which, so a resting prop costs one
+//      comparison; layers are read from the objects whenever they are needed;
 //   2. the world steps: bodies fall and rest, contacts are found;
 //   3. moved bodies write their positions back to their transforms;
 //   4. contacts are delivered: for a pair (A, B), OnTriggerEnter/Stay/Exit(B)
 //      on every active component of A's object (and of A's rigidbody object when
-//      that is a parent), then the same for B with A.
+//      that is a parent), then the same for B with A; pairs in slot order.
 //
 // Enter comes on the first step of an overlap, Stay on each following step,
 // Exit on the first step without it, or at once when a collider is disabled,
 // deactivated or destroyed. Objects being destroyed get no more calls, and no
-// Enter or Stay names them; their partners get the Exit when they leave the
-// world (at the next step, or when the object goes at the end of the frame).
+// Enter or Stay names them; their partners get the Exit when the object goes
+// at the end of the frame.
 //
 // Main thread only, like the rest of the scene.
 #pragma once
@@ -27,6 +27,7 @@
 class Collider;
 class Rigidbody;
 class CharacterController;
+class Transform;
 
 class PhysicsSystem {
 public:
@@ -38,19 +39,29 @@ public:
     // The component behind a world collider, or null.
     Collider* ColliderOf(physics::ColliderHandle h) const;
     Collider* ColliderAt(std::uint32_t index) const { return index < byIndex_.size() ? byIndex_[index] : nullptr; }
-    // Brings the world up to date with transforms, layers and destroy
-    // requests now, as the step does first.
+    // Brings the world up to date with the transforms now, as the step does first.
     void SyncTransforms();
     // One physics step; the engine calls it through its physics hooks.
     void Step(float dt);
-    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t colliderCount() const { return entries_.size(); }
 
 private:
     friend class Collider;
     friend class Rigidbody;
     friend class CharacterController;
 
-    PhysicsSystem() = default;
+    // What the per-step sync reads, packed so that checking 20 000 resting
+    // props touches little more than their transforms.
+    struct Entry {
+        const Transform* transform;
+        std::uint64_t stamp;
+        Collider* collider;
+    };
+
+    PhysicsSystem();
+    // The nearest rigidbody among the collider's object and parents, if it is
+    // in the world (one that registers later picks its colliders up itself).
+    static Rigidbody* BodyFor(const Collider* c);
     void Register(Collider* c);
     void Unregister(Collider* c);
     void Register(Rigidbody* rb);
@@ -62,22 +73,24 @@ private:
     // Finds the collider's body and group again after rigidbodies came or
     // went, or the collider moved to another parent.
     void Reattach(Collider* c);
-    // A changed transform: parent, then shape.
+    void AttachTo(Collider* c, Rigidbody* rb);
+    void DetachFromBody(Collider* c);
+    // A changed transform: parent, body position, then shape.
     void SyncChanged(Collider* c, std::uint64_t stamp);
+    void SyncBody(Rigidbody* rb);
     Vec3 MoveCharacter(CharacterController* cc, Vec3 motion, const physics::MoveSettings& settings,
                        std::uint8_t& flags);
     void WriteBackBodies();
     void Deliver(const physics::ContactEvent& e);
     void DeliverSide(Collider* self, Collider* other, physics::ContactPhase phase);
     void DeliverExits(Collider* leaving, std::size_t from);
-    template <typename T>
-    static void Unlist(std::vector<T*>& list, T* item);
 
     physics::World world_;
     std::vector<Collider*> byIndex_;       // world collider slot -> component
-    std::vector<Collider*> colliders_;     // every registered collider
+    std::vector<Entry> entries_;           // every registered collider
     std::vector<Rigidbody*> bodyByIndex_;  // world body slot -> component
-    std::vector<Rigidbody*> bodies_;
+    // Bodies without colliders: no collider's transform tells when a script
+    // moved them, so they are checked on their own.
+    std::vector<Rigidbody*> loneBodies_;
     std::vector<physics::ContactEvent> exits_;  // a stack: exits can nest
-    std::vector<Collider*> leaving_;
 };

@@ -43,6 +43,5 @@ private:
     Vec3 velocity_{0, 0, 0};  // while not registered
     physics::BodyHandle body_;
     std::uint64_t syncedStamp_ = 0;
-    std::uint32_t listSlot_ = physics::kNoIndex;
     std::vector<Collider*> colliders_;  // registered colliders moving with it
 };

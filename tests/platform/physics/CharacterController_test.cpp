@@ -56,7 +56,6 @@ TEST_F(CharacterControllerTest, CharactersBlockEachOtherUnlessTheirLayersIgnoreE
 
     hero->gameObject()->setLayer(10);
     other->setLayer(10);
-    Physics::SyncTransforms();  // layers reach the world at the next step otherwise
     Physics::IgnoreLayerCollision(10, 10);
     hero->Move({2, 0, 0});
     EXPECT_NEAR(At().x, 4, 1e-3f);

@@ -11,7 +11,11 @@ void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
         grid_.Insert(id, bounds);
         return;
     }
-    if (id >= position_.size()) position_.resize(id + 1, kNoIndex);
+    if (id >= position_.size()) {
+        position_.resize(id + 1, kNoIndex);
+        bounds_.resize(id + 1);
+    }
+    bounds_[id] = bounds;
     if (position_[id] != kNoIndex) return;
     position_[id] = static_cast<std::uint32_t>(all_.size());
     all_.push_back(id);

@@ -20,17 +20,19 @@ public:
     void Move(std::uint32_t id, const Aabb& bounds);
     void Remove(std::uint32_t id);
 
-    // Candidates that may overlap the bounds; see SpatialGrid for the rules.
+    // visit(id) for every item whose bounds overlap `bounds`.
     template <typename Visit>
     void Query(const Aabb& bounds, Visit&& visit) const {
         if (kind_ == BroadphaseKind::Grid) {
             grid_.Query(bounds, visit);
             return;
         }
-        for (std::uint32_t id : all_) visit(id);
+        for (std::uint32_t id : all_)
+            if (bounds_[id].Overlaps(bounds)) visit(id);
     }
 
-    // Candidates along a ray, nearest cells first: visit(id, cellEnter) -> bool.
+    // Candidates along a ray, nearest cells first:
+    // visit(id, itemBounds, cellEnter) -> bool (false ends the walk).
     template <typename Visit>
     void WalkRay(Vec3 origin, Vec3 direction, float maxDistance, Visit&& visit) const {
         if (kind_ == BroadphaseKind::Grid) {
@@ -38,7 +40,7 @@ public:
             return;
         }
         for (std::uint32_t id : all_)
-            if (!visit(id, 0.0f)) return;
+            if (!visit(id, bounds_[id], 0.0f)) return;
     }
 
 private:
@@ -46,6 +48,7 @@ private:
     SpatialGrid grid_;
     std::vector<std::uint32_t> all_;       // all-pairs only
     std::vector<std::uint32_t> position_;  // where each id sits in all_
+    std::vector<Aabb> bounds_;             // by id
 };
 
 }  // namespace physics

@@ -33,7 +33,14 @@ bool RoundBox(const Shape& round, const Shape& box, Contact& out) {
     const Vec3 b = box.ToBoxLocal(round.SegmentB());
     const Vec3 h = box.halfExtents;
     const float r = round.radius;
-    const SegmentBoxClosest c = ClosestSegmentBox(a, b, h);
+    SegmentBoxClosest c;
+    if (round.type == ShapeType::Sphere) {  // the common case: no segment to search along
+        c.onSegment = a;
+        c.onBox = glm::clamp(a, -h, h);
+        c.distance2 = glm::length2(a - c.onBox);
+    } else {
+        c = ClosestSegmentBox(a, b, h);
+    }
     if (c.distance2 >= r * r) return false;
     if (c.distance2 > 1e-12f) {
         const float dist = std::sqrt(c.distance2);

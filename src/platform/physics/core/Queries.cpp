@@ -9,16 +9,15 @@
 namespace physics {
 namespace {
 
-// The filter every query applies before any geometry.
+// The filter every query applies before the exact geometry.
 struct Filter {
+    const World& world;
     LayerMask mask;
     QueryTriggers triggers;
-    const LayerLookup& layers;
 
     bool Accepts(const ColliderRecord& rec, std::uint32_t index) const {
         if (!rec.enabled || (rec.trigger && triggers == QueryTriggers::Ignore)) return false;
-        const int layer = layers.layerOf ? layers.layerOf(layers.context, index) : rec.layer;
-        return (mask & LayerBit(layer)) != 0;
+        return (mask & LayerBit(world.LayerOf(index))) != 0;
     }
 };
 
@@ -71,16 +70,17 @@ bool Hits(const Aabb& box, Vec3 o, Vec3 d, float maxDistance) {
 }  // namespace
 
 bool Queries::Raycast(const World& world, Vec3 o, Vec3 d, float maxDistance, LayerMask mask,
-                      QueryTriggers triggers, QueryHit& hit, const LayerLookup& layers) {
+                      QueryTriggers triggers, QueryHit& hit) {
     if (!Unit(d) || !(maxDistance >= 0)) return false;
-    const Filter filter{mask, triggers, layers};
+    const Filter filter{world, mask, triggers};
     float best = maxDistance;
     bool found = false;
     std::uint32_t bestId = kNoIndex;
-    world.broadphase().WalkRay(o, d, maxDistance, [&](std::uint32_t id, float cellEnter) {
+    world.broadphase().WalkRay(o, d, maxDistance, [&](std::uint32_t id, const Aabb& bounds, float cellEnter) {
         if (found && cellEnter > best) return false;  // nothing further on can be nearer
+        if (!Hits(bounds, o, d, best)) return true;
         const ColliderRecord& rec = world.colliderAt(id);
-        if (!Hits(rec.bounds, o, d, best) || !filter.Accepts(rec, id)) return true;
+        if (!filter.Accepts(rec, id)) return true;
         ShapeHit h;
         if (!RaycastShape(rec.shape, o, d, best, h)) return true;
         // Equal distances go to the lower slot, whatever order the cells gave.
@@ -96,15 +96,15 @@ bool Queries::Raycast(const World& world, Vec3 o, Vec3 d, float maxDistance, Lay
 }
 
 void Queries::RaycastAll(const World& world, Vec3 o, Vec3 d, float maxDistance, LayerMask mask,
-                         QueryTriggers triggers, std::vector<QueryHit>& hits, const LayerLookup& layers) {
+                         QueryTriggers triggers, std::vector<QueryHit>& hits) {
     hits.clear();
     if (!Unit(d) || !(maxDistance >= 0)) return;
-    const Filter filter{mask, triggers, layers};
-    world.broadphase().WalkRay(o, d, maxDistance, [&](std::uint32_t id, float) {
+    const Filter filter{world, mask, triggers};
+    world.broadphase().WalkRay(o, d, maxDistance, [&](std::uint32_t id, const Aabb& bounds, float) {
+        if (!Hits(bounds, o, d, maxDistance)) return true;
         const ColliderRecord& rec = world.colliderAt(id);
         ShapeHit h;
-        if (Hits(rec.bounds, o, d, maxDistance) && filter.Accepts(rec, id) &&
-            RaycastShape(rec.shape, o, d, maxDistance, h))
+        if (filter.Accepts(rec, id) && RaycastShape(rec.shape, o, d, maxDistance, h))
             hits.push_back(ToHit(world, id, h));
         return true;
     });
@@ -122,14 +122,14 @@ bool Queries::RaycastCollider(const World& world, ColliderHandle c, Vec3 o, Vec3
 }
 
 void Queries::SphereCastAll(const World& world, Vec3 o, float radius, Vec3 d, float maxDistance, LayerMask mask,
-                            QueryTriggers triggers, std::vector<QueryHit>& hits, const LayerLookup& layers) {
+                            QueryTriggers triggers, std::vector<QueryHit>& hits) {
     hits.clear();
     if (!Unit(d) || !(maxDistance >= 0) || !(radius >= 0)) return;
-    const Filter filter{mask, triggers, layers};
+    const Filter filter{world, mask, triggers};
     const Aabb swept = SweptBounds(o, d, maxDistance, radius);
     world.broadphase().Query(swept, [&](std::uint32_t id) {
         const ColliderRecord& rec = world.colliderAt(id);
-        if (!rec.bounds.Overlaps(swept) || !Hits(rec.bounds.Expanded(radius), o, d, maxDistance)) return;
+        if (!Hits(rec.bounds.Expanded(radius), o, d, maxDistance)) return;
         if (!filter.Accepts(rec, id)) return;
         ShapeHit h;
         if (SweepSphere(rec.shape, o, radius, d, maxDistance, h)) hits.push_back(ToHit(world, id, h));
@@ -138,15 +138,15 @@ void Queries::SphereCastAll(const World& world, Vec3 o, float radius, Vec3 d, fl
 }
 
 void Queries::OverlapSphere(const World& world, Vec3 center, float radius, LayerMask mask, QueryTriggers triggers,
-                            std::vector<ColliderHandle>& found, const LayerLookup& layers) {
+                            std::vector<ColliderHandle>& found) {
     found.clear();
     if (!(radius >= 0)) return;
-    const Filter filter{mask, triggers, layers};
+    const Filter filter{world, mask, triggers};
     const Shape probe = Shape::Sphere(center, radius);
     const Aabb box = probe.Bounds();
     world.broadphase().Query(box, [&](std::uint32_t id) {
         const ColliderRecord& rec = world.colliderAt(id);
-        if (rec.bounds.Overlaps(box) && filter.Accepts(rec, id) && Overlaps(probe, rec.shape))
+        if (filter.Accepts(rec, id) && Overlaps(probe, rec.shape))
             found.push_back(world.HandleOf(id));
     });
     std::sort(found.begin(), found.end(),

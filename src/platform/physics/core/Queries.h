@@ -10,21 +10,13 @@
 
 namespace physics {
 
-// Where a query reads a collider's layer: by default the world's copy; an
-// owner whose layers live elsewhere (scene objects) can pass its own look-up so
-// that a layer changed a moment ago already counts.
-struct LayerLookup {
-    int (*layerOf)(const void* context, std::uint32_t index) = nullptr;
-    const void* context = nullptr;
-};
-
 class Queries {
 public:
     // The nearest hit.
     static bool Raycast(const World& world, Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
-                        QueryTriggers triggers, QueryHit& hit, const LayerLookup& layers = {});
+                        QueryTriggers triggers, QueryHit& hit);
     static void RaycastAll(const World& world, Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
-                           QueryTriggers triggers, std::vector<QueryHit>& hits, const LayerLookup& layers = {});
+                           QueryTriggers triggers, std::vector<QueryHit>& hits);
     // One collider only, whatever its layer or trigger flag (pointer views
     // test their own colliders this way).
     static bool RaycastCollider(const World& world, ColliderHandle collider, Vec3 origin, Vec3 direction,
@@ -32,12 +24,10 @@ public:
     // Every collider the swept sphere touches; ones it overlaps at the start
     // come first, at distance 0.
     static void SphereCastAll(const World& world, Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                              LayerMask mask, QueryTriggers triggers, std::vector<QueryHit>& hits,
-                              const LayerLookup& layers = {});
+                              LayerMask mask, QueryTriggers triggers, std::vector<QueryHit>& hits);
     // Every collider that overlaps the sphere, by slot.
     static void OverlapSphere(const World& world, Vec3 center, float radius, LayerMask mask,
-                              QueryTriggers triggers, std::vector<ColliderHandle>& found,
-                              const LayerLookup& layers = {});
+                              QueryTriggers triggers, std::vector<ColliderHandle>& found);
 };
 
 }  // namespace physics

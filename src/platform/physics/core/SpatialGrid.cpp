@@ -55,12 +55,12 @@ std::uint32_t SpatialGrid::FindBucket(int x, int z) const {
     }
 }
 
-const std::vector<std::uint32_t>* SpatialGrid::Bucket(int x, int z) const {
+const std::vector<SpatialGrid::Entry>* SpatialGrid::Bucket(int x, int z) const {
     const std::uint32_t b = FindBucket(x, z);
     return b == kNoBucket ? nullptr : &buckets_[b];
 }
 
-std::vector<std::uint32_t>& SpatialGrid::BucketForInsert(int x, int z) {
+std::vector<SpatialGrid::Entry>& SpatialGrid::BucketForInsert(int x, int z) {
     if ((buckets_.size() + 1) * 2 > keys_.size()) GrowTable();
     const std::uint64_t key = Key(x, z);
     const std::size_t mask = keys_.size() - 1;
@@ -89,9 +89,19 @@ void SpatialGrid::GrowTable() {
     }
 }
 
-void SpatialGrid::AddToCells(std::uint32_t id, const CellRange& r) {
+void SpatialGrid::AddToCells(std::uint32_t id, const CellRange& r, const Aabb& bounds) {
     for (int x = r.x0; x <= r.x1; ++x)
-        for (int z = r.z0; z <= r.z1; ++z) BucketForInsert(x, z).push_back(id);
+        for (int z = r.z0; z <= r.z1; ++z) BucketForInsert(x, z).push_back({bounds, id});
+}
+
+void SpatialGrid::UpdateInCells(std::uint32_t id, const CellRange& r, const Aabb& bounds) {
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z) {
+            const std::uint32_t b = FindBucket(x, z);
+            if (b == kNoBucket) continue;
+            for (Entry& e : buckets_[b])
+                if (e.id == id) e.bounds = bounds;
+        }
 }
 
 void SpatialGrid::RemoveFromCells(std::uint32_t id, const CellRange& r) {
@@ -99,8 +109,8 @@ void SpatialGrid::RemoveFromCells(std::uint32_t id, const CellRange& r) {
         for (int z = r.z0; z <= r.z1; ++z) {
             const std::uint32_t b = FindBucket(x, z);
             if (b == kNoBucket) continue;
-            std::vector<std::uint32_t>& bucket = buckets_[b];
-            auto it = std::find(bucket.begin(), bucket.end(), id);
+            std::vector<Entry>& bucket = buckets_[b];
+            auto it = std::find_if(bucket.begin(), bucket.end(), [id](const Entry& e) { return e.id == id; });
             if (it == bucket.end()) continue;
             *it = bucket.back();
             bucket.pop_back();
@@ -119,6 +129,7 @@ void SpatialGrid::Insert(std::uint32_t id, const Aabb& bounds) {
     const long long count = (static_cast<long long>(r.x1) - r.x0 + 1) * (static_cast<long long>(r.z1) - r.z0 + 1);
     if (count > maxCellsPerItem_) {
         item.big = true;
+        item.bounds = bounds;
         item.bigSlot = static_cast<std::uint32_t>(big_.size());
         big_.push_back(id);
         return;
@@ -134,7 +145,7 @@ void SpatialGrid::Insert(std::uint32_t id, const Aabb& bounds) {
         occupied_.x1 = std::max(occupied_.x1, r.x1);
         occupied_.z1 = std::max(occupied_.z1, r.z1);
     }
-    AddToCells(id, r);
+    AddToCells(id, r, bounds);
 }
 
 void SpatialGrid::Move(std::uint32_t id, const Aabb& bounds) {
@@ -142,12 +153,17 @@ void SpatialGrid::Move(std::uint32_t id, const Aabb& bounds) {
         Insert(id, bounds);
         return;
     }
-    const Item& item = items_[id];
-    if (!item.big) {
-        const CellRange r{CellOf(bounds.min.x), CellOf(bounds.min.z), CellOf(bounds.max.x),
-                          CellOf(bounds.max.z)};
-        if (r.x0 == item.cells.x0 && r.z0 == item.cells.z0 && r.x1 == item.cells.x1 && r.z1 == item.cells.z1)
-            return;
+    Item& item = items_[id];
+    const CellRange r{CellOf(bounds.min.x), CellOf(bounds.min.z), CellOf(bounds.max.x), CellOf(bounds.max.z)};
+    const long long count = (static_cast<long long>(r.x1) - r.x0 + 1) * (static_cast<long long>(r.z1) - r.z0 + 1);
+    if (item.big && count > maxCellsPerItem_) {
+        item.bounds = bounds;
+        return;
+    }
+    if (!item.big && r.x0 == item.cells.x0 && r.z0 == item.cells.z0 && r.x1 == item.cells.x1 &&
+        r.z1 == item.cells.z1) {
+        UpdateInCells(id, r, bounds);  // same cells: only the copies of the bounds change
+        return;
     }
     Remove(id);
     Insert(id, bounds);

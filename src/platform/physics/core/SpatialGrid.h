@@ -1,9 +1,10 @@
 // Uniform hash grid over the ground plane (x and z; every cell is a column of
 // unlimited height, since the game is played on a plane). Items are inserted
-// into every cell their bounds touch; an item that would cover more than
-// maxCellsPerItem cells (the ground, long walls) sits in a short list that
-// every query visits instead. Moving an item within its cells costs nothing,
-// so a scene of 20 000 resting props does not pay for them each step.
+// into every cell their bounds touch, with a copy of their bounds, so that a
+// query rejects most candidates without touching anything else; an item that
+// would cover more than maxCellsPerItem cells (the ground, long walls) sits in
+// a short list that every query visits instead. Items that do not move cost
+// nothing, so a scene of 20 000 resting props does not pay for them each step.
 //
 // Queries visit each item at most once. They must not be nested: a visitor may
 // not query the same grid again (collect first, then work).
@@ -28,15 +29,15 @@ public:
     void Remove(std::uint32_t id);
     bool Contains(std::uint32_t id) const { return id < items_.size() && items_[id].present; }
 
-    // visit(id) for every item whose cells meet the bounds (a superset of the
-    // items whose bounds do).
+    // visit(id) once for every item whose bounds overlap `bounds`.
     template <typename Visit>
     void Query(const Aabb& bounds, Visit&& visit) const;
 
     // Walks the cells along a ray (unit direction), nearest first, calling
-    // visit(id, cellEnter) for each item not seen before, where cellEnter is
-    // the ray distance at which the current cell begins; a visitor that
-    // returns false ends the walk. The big items come first, with cellEnter 0.
+    // visit(id, itemBounds, cellEnter) for each item not seen before, where
+    // cellEnter is the ray distance at which the current cell begins; a visitor
+    // that returns false ends the walk. The big items come first, with
+    // cellEnter 0.
     template <typename Visit>
     void WalkRay(Vec3 origin, Vec3 direction, float maxDistance, Visit&& visit) const;
 
@@ -46,21 +47,27 @@ private:
     };
     struct Item {
         CellRange cells;
+        Aabb bounds;  // kept here for big items only
         bool present = false;
         bool big = false;
         std::uint32_t bigSlot = 0;
+    };
+    struct Entry {
+        Aabb bounds;
+        std::uint32_t id;
     };
 
     static std::uint64_t Key(int x, int z);
     CellRange RangeOf(const Aabb& b) const;
     int CellOf(float v) const;
-    void AddToCells(std::uint32_t id, const CellRange& r);
+    void AddToCells(std::uint32_t id, const CellRange& r, const Aabb& bounds);
     void RemoveFromCells(std::uint32_t id, const CellRange& r);
+    void UpdateInCells(std::uint32_t id, const CellRange& r, const Aabb& bounds);
     static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;
     std::size_t Home(std::uint64_t key) const;
     std::uint32_t FindBucket(int x, int z) const;
-    const std::vector<std::uint32_t>* Bucket(int x, int z) const;
-    std::vector<std::uint32_t>& BucketForInsert(int x, int z);
+    const std::vector<Entry>* Bucket(int x, int z) const;
+    std::vector<Entry>& BucketForInsert(int x, int z);
     void GrowTable();
     std::uint32_t NextMark() const;
     bool Mark(std::uint32_t id, std::uint32_t mark) const {
@@ -78,7 +85,7 @@ private:
     // empty so that steady motion over a map allocates nothing.
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint32_t> bucketOf_;
-    std::vector<std::vector<std::uint32_t>> buckets_;
+    std::vector<std::vector<Entry>> buckets_;
     // Cells that ever held an item: queries and rays are clipped to it.
     CellRange occupied_;
     bool anyOccupied_ = false;
@@ -89,21 +96,22 @@ private:
 template <typename Visit>
 void SpatialGrid::Query(const Aabb& bounds, Visit&& visit) const {
     const std::uint32_t mark = NextMark();
-    for (std::uint32_t id : big_) visit(id);
+    for (std::uint32_t id : big_)
+        if (items_[id].bounds.Overlaps(bounds)) visit(id);
     if (!anyOccupied_) return;
     const CellRange r = RangeOf(bounds);
     for (int x = r.x0; x <= r.x1; ++x)
         for (int z = r.z0; z <= r.z1; ++z)
             if (const auto* bucket = Bucket(x, z))
-                for (std::uint32_t id : *bucket)
-                    if (Mark(id, mark)) visit(id);
+                for (const Entry& e : *bucket)
+                    if (e.bounds.Overlaps(bounds) && Mark(e.id, mark)) visit(e.id);
 }
 
 template <typename Visit>
 void SpatialGrid::WalkRay(Vec3 o, Vec3 d, float maxDistance, Visit&& visit) const {
     const std::uint32_t mark = NextMark();
     for (std::uint32_t id : big_)
-        if (!visit(id, 0.0f)) return;
+        if (!visit(id, items_[id].bounds, 0.0f)) return;
     if (!anyOccupied_) return;
     // Clip the ray to the occupied rectangle.
     const float minX = static_cast<float>(occupied_.x0) * cellSize_;
@@ -135,8 +143,8 @@ void SpatialGrid::WalkRay(Vec3 o, Vec3 d, float maxDistance, Visit&& visit) cons
     float enter = t0;
     for (;;) {
         if (const auto* bucket = Bucket(x, z))
-            for (std::uint32_t id : *bucket)
-                if (Mark(id, mark) && !visit(id, enter)) return;
+            for (const Entry& e : *bucket)
+                if (Mark(e.id, mark) && !visit(e.id, e.bounds, enter)) return;
         if (stepX == 0 && stepZ == 0) return;  // straight up or down: one column
         if (nextX < nextZ) {
             enter = nextX;

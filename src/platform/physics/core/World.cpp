@@ -193,7 +193,7 @@ void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAn
         if (me.group != 0 && o.group == me.group) return;
         if (me.body != kNoIndex && o.body == me.body) return;
         if (staticAndKinematicOnly && MotionOf(id) == Motion::Dynamic) return;
-        if (!LayersCollide(me.layer, o.layer) || !o.bounds.Overlaps(bounds)) return;
+        if (!LayersCollide(LayerOf(self), LayerOf(id))) return;
         out.push_back(id);
     });
     // Push-outs depend on their order: keep it independent of the grid's history.
@@ -305,8 +305,7 @@ void World::WakeAround(const Aabb& bounds) {
     const Aabb near = bounds.Expanded(0.05f);
     broadphase_.Query(near, [&](std::uint32_t id) {
         const ColliderRecord& o = colliders_[id];
-        if (o.body == kNoIndex || !bodies_[o.body].sleeping || !o.bounds.Overlaps(near)) return;
-        WakeIndex(o.body);
+        if (o.body != kNoIndex && bodies_[o.body].sleeping) WakeIndex(o.body);
     });
 }
 
@@ -367,7 +366,7 @@ void World::FindPairs() {
             if (!o.enabled || (o.trigger && id < q)) return;  // the lower trigger reports trigger pairs
             if (me.group != 0 && o.group == me.group) return;
             if (me.body != kNoIndex && o.body == me.body) return;
-            if (me.bounds.Overlaps(o.bounds) && Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
+            if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
         });
     }
     if (settings_.reportSolidContacts) {
@@ -380,7 +379,7 @@ void World::FindPairs() {
                 if (MotionOf(id) != Motion::Static && id < q) return;  // the lower mover reports it
                 if (me.group != 0 && o.group == me.group) return;
                 if (me.body != kNoIndex && o.body == me.body) return;
-                if (me.bounds.Overlaps(o.bounds) && Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
+                if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
             });
         }
     }

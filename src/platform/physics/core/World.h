@@ -52,6 +52,14 @@ struct BodyDesc {
 
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
+// Where the world reads a collider's layer: its own copy by default; an owner
+// whose layers live elsewhere (scene objects) passes a look-up, so that a
+// layer changed a moment ago already counts and nothing needs copying.
+struct LayerLookup {
+    int (*layerOf)(const void* context, std::uint32_t index) = nullptr;
+    const void* context = nullptr;
+};
+
 struct ColliderRecord {
     Shape shape;
     Aabb bounds;
@@ -137,6 +145,10 @@ public:
     // Layers whose colliders do not block each other (bodies resting, the
     // character mover). Contacts with triggers are reported between all layers.
     void SetLayersCollide(int a, int b, bool collide);
+    void SetLayerLookup(const LayerLookup& lookup) { layers_ = lookup; }
+    int LayerOf(std::uint32_t index) const {
+        return layers_.layerOf ? layers_.layerOf(layers_.context, index) & 31 : colliders_[index].layer;
+    }
     bool LayersCollide(int a, int b) const { return (blockMask_[a & 31] >> (b & 31)) & 1u; }
 
     // --- stepping --------------------------------------------------------
@@ -177,6 +189,7 @@ private:
     std::vector<std::uint32_t> freeBodies_;
     std::vector<std::uint32_t> triggers_;  // enabled triggers: they look for contacts
     std::uint32_t blockMask_[kLayerCount];
+    LayerLookup layers_;
     // Reused buffers: a step allocates nothing once they have grown.
     std::vector<ContactEvent> events_;
     std::vector<BodyHandle> movedBodies_;

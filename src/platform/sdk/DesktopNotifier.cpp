@@ -34,9 +34,9 @@ bool Spawn(const std::string& title, const std::string& body) {
     const std::string program(DesktopNotifier::kProgram);
     const std::string appName = "--app-name=" + std::string(Application::productName);
     // "--" ends the options: a title starting with '-' stays a title.
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(appName.c_str()),
-                            const_cast<char*>("--"), const_cast<char*>(title.c_str()),
-                            const_cast<char*>(body.c_str()), nullptr};
+    std::vector<char*> argv{
+        const_cast<char*>(program.c_str()), const_cast<char*>(appName.c_str()), const_cast<char*>("--"),
+        const_cast<char*>(title.c_str()),   const_cast<char*>(body.c_str()),    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);

@@ -46,7 +46,8 @@ NotificationChannel ChannelFrom(const json& j) {
     c.showLights = Read<bool>(j, "showLights", c.showLights);
     c.vibrates = Read<bool>(j, "vibrates", c.vibrates);
     c.highPriority = Read<bool>(j, "highPriority", c.highPriority);
-    c.style = Read<int>(j, "style", 1) == 0 ? NotificationChannel::Style::None : NotificationChannel::Style::Popup;
+    c.style =
+        Read<int>(j, "style", 1) == 0 ? NotificationChannel::Style::None : NotificationChannel::Style::Popup;
     const int privacy = std::clamp(Read<int>(j, "privacy", 0), 0, 2);
     c.privacy = static_cast<NotificationChannel::LockScreenVisibility>(privacy);
     c.vibrationPattern = Read<std::vector<int>>(j, "vibrationPattern", {});
@@ -79,7 +80,8 @@ std::optional<PendingNotification> PendingFrom(const json& j) {
     n.deliveryTime = when->ToUniversalTime();
     n.smallIcon = Read<std::string>(j, "smallIcon", "");
     n.largeIcon = Read<std::string>(j, "largeIcon", "");
-    if (auto it = j.find("badgeNumber"); it != j.end() && it->is_number_integer()) n.badgeNumber = it->get<int>();
+    if (auto it = j.find("badgeNumber"); it != j.end() && it->is_number_integer())
+        n.badgeNumber = it->get<int>();
     p.reschedule = Read<bool>(j, "reschedule", false);
     return p;
 }
@@ -153,7 +155,8 @@ void LocalNotificationStore::UpdateEarliest() const {
 void LocalNotificationStore::RegisterChannels(std::span<const NotificationChannel> channels) {
     Sync();
     for (const NotificationChannel& c : channels) {
-        auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& o) { return o.id == c.id; });
+        auto it =
+            std::find_if(channels_.begin(), channels_.end(), [&](const auto& o) { return o.id == c.id; });
         if (it != channels_.end())
             *it = c;
         else

@@ -21,7 +21,8 @@ std::optional<LocalNotification> LocalNotificationsManager::CreateNotification()
 
 std::optional<int> LocalNotificationsManager::ScheduleNotification(const LocalNotification& notification) {
     if (!initialized_) {
-        Log::Warning("Notifications: \"{}\" not scheduled: the manager is not initialised", notification.title);
+        Log::Warning("Notifications: \"{}\" not scheduled: the manager is not initialised",
+                     notification.title);
         return std::nullopt;
     }
     LocalNotification filed = notification;

@@ -23,8 +23,9 @@ struct Listener : Controller {
     void OnNotification(std::string_view e, Element* target, const NotificationData& data) override {
         std::string line = id + ":" + std::string(e);
         if (target) line += "<" + target->gameObject()->name();
-        if (data.size() == 2) line += "[" + std::any_cast<std::string>(data[0]) + "," +
-                                      std::to_string(std::any_cast<int>(data[1])) + "]";
+        if (data.size() == 2)
+            line += "[" + std::any_cast<std::string>(data[0]) + "," +
+                    std::to_string(std::any_cast<int>(data[1])) + "]";
         heard.push_back(line);
     }
 };
@@ -75,8 +76,9 @@ TEST_F(ViewBaseTest, ANotificationReachesEveryControllerOfTheTreeOnceInTreeOrder
     auto* view = GameObject::Create("Button", a->transform())->AddComponent<GameView>();
 
     view->Notify("cp@click");
-    EXPECT_EQ(heard, (std::vector<std::string>{"root:cp@click<Button", "a1:cp@click<Button", "a2:cp@click<Button",
-                                                "deep:cp@click<Button", "b:cp@click<Button"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"root:cp@click<Button", "a1:cp@click<Button", "a2:cp@click<Button",
+                                        "deep:cp@click<Button", "b:cp@click<Button"}));
 }
 
 TEST_F(ViewBaseTest, PartsAndApplicationAreFoundBelowAndCached) {
@@ -121,7 +123,7 @@ TEST_F(ViewBaseTest, TheFirstApplicationAnnouncesTheLoadThenEveryStart) {
     AddListener(first, "first");
     Step();
     EXPECT_EQ(heard, (std::vector<std::string>{"first:scene.load<First[mvc_scene,5]",
-                                                "first:scene.start<First[mvc_scene,5]"}));
+                                               "first:scene.start<First[mvc_scene,5]"}));
 
     heard.clear();
     GameObject* second = GameObject::Create("Second");

@@ -77,9 +77,12 @@ TEST_F(NotificationsTest, AStartAt102015SchedulesExactlyTheFiveNotifications) {
         std::string smallIcon;
     };
     const Expect expected[] = {
-        {"We miss you!", "You've been away for 30 seconds", "reminder_channel1", kStart.AddSeconds(30), "icon_0"},
-        {"We miss you!", "You've been away for 70 seconds", "reminder_channel1", kStart.AddSeconds(70), "icon_0"},
-        {"We miss you!", "You've been away for 100 seconds", "reminder_channel1", kStart.AddSeconds(100), "icon_0"},
+        {"We miss you!", "You've been away for 30 seconds", "reminder_channel1", kStart.AddSeconds(30),
+         "icon_0"},
+        {"We miss you!", "You've been away for 70 seconds", "reminder_channel1", kStart.AddSeconds(70),
+         "icon_0"},
+        {"We miss you!", "You've been away for 100 seconds", "reminder_channel1", kStart.AddSeconds(100),
+         "icon_0"},
         {"Event is Starting!", "It's 22 minutes after the hour", "game_channel0", LocalAt(10, 22), "alarm"},
         {"Event is Starting!", "It's 23 minutes after the hour", "game_channel0", LocalAt(10, 23), "alarm"},
     };

@@ -134,7 +134,7 @@ TEST_F(FrameworkPrefsTest, PausingRecordsTheTimeAndResumingDoesNot) {
 TEST_F(FrameworkPrefsTest, UnreadableDatesFallBackWithoutBeingCached) {
     const DateTime now = Utc(2024, 5, 1, 8);
     EXPECT_EQ(Prefs::FirstOpenTime(), DateTime::MinValue());  // never recorded
-    EXPECT_EQ(Prefs::LastOpenTime(), DateTime::Now());          // absent: now, local
+    EXPECT_EQ(Prefs::LastOpenTime(), DateTime::Now());        // absent: now, local
     EXPECT_EQ(Prefs::LastOpenTime().Kind(), DateTimeKind::Local);
 
     PlayerPrefs::SetString(Prefs::kFirstOpenTimeKey, "not a number");
@@ -157,8 +157,16 @@ TEST_F(FrameworkPrefsTest, EpochConversions) {
 
     // Halves go to the even neighbour; everything else to the nearest.
     const std::pair<double, std::int64_t> rounding[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {1'700'000'001.5, 1'700'000'002}, {1'700'000'002.5, 1'700'000'002},
-        {-0.5, 0}, {-1.5, -2}, {0.4999999, 0}, {2.5000001, 3}, {-2.6, -3},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {1'700'000'001.5, 1'700'000'002},
+        {1'700'000'002.5, 1'700'000'002},
+        {-0.5, 0},
+        {-1.5, -2},
+        {0.4999999, 0},
+        {2.5000001, 3},
+        {-2.6, -3},
     };
     for (const auto& [seconds, expected] : rounding) {
         const auto ticks = static_cast<std::int64_t>(seconds * 1e7 + (seconds < 0 ? -0.5 : 0.5));

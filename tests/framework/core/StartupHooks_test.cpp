@@ -1,11 +1,12 @@
 // The framework's start-up hooks, run as the app runs them before its first scene.
+#include "platform/engine/StartupHooks.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/prefs/Prefs.h"
 #include "framework/core/review/InAppReviewManager.h"
 #include "framework/core/utilities/MainThreadQueue.h"
-#include "platform/engine/StartupHooks.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 
@@ -30,8 +31,9 @@ TEST_F(FrameworkStartupTest, TheHooksBringUpQueueSoundGuardCountersAndReviewMana
     StartupHooks::RunAll();
     EXPECT_TRUE(Utilities::MainThreadQueue::Exists());
     using Events::HalvornEvent;
-    for (auto e : {HalvornEvent::OnAdvertisingInterstitialShow, HalvornEvent::OnAdvertisingRewardedVideoShow,
-                   HalvornEvent::OnAdvertisingRewardedVideoClosed, HalvornEvent::OnAdvertisingInterstitialClosed})
+    for (auto e :
+         {HalvornEvent::OnAdvertisingInterstitialShow, HalvornEvent::OnAdvertisingRewardedVideoShow,
+          HalvornEvent::OnAdvertisingRewardedVideoClosed, HalvornEvent::OnAdvertisingInterstitialClosed})
         EXPECT_TRUE(Events::EventSystem::HasEventListeners(e)) << ToString(e);
     EXPECT_TRUE(Utilities::Prefs::Initialized());
     EXPECT_EQ(PlayerPrefs::GetInt(Utilities::Prefs::kOpenCountKey), 1);

@@ -104,7 +104,8 @@ bool EventSystem::HasEventListeners(std::string_view eventName) {
     return list && !list->empty();
 }
 
-bool EventSystem::RegisterEventListener(std::string_view eventName, const Listener& callback, bool shouldRegister) {
+bool EventSystem::RegisterEventListener(std::string_view eventName, const Listener& callback,
+                                        bool shouldRegister) {
     BusState& s = State();
     ListenerList* list = Find(eventName);
     if (!list) {
@@ -181,7 +182,8 @@ bool EventSystem::HasEventListeners(HalvornEvent e) {
     return WithName(e, [](std::string_view n) { return HasEventListeners(n); });
 }
 bool EventSystem::RegisterEventListener(HalvornEvent e, const Listener& callback, bool shouldRegister) {
-    return WithName(e, [&](std::string_view n) { return RegisterEventListener(n, callback, shouldRegister); });
+    return WithName(e,
+                    [&](std::string_view n) { return RegisterEventListener(n, callback, shouldRegister); });
 }
 bool EventSystem::UnRegisterEventListener(HalvornEvent e, const Listener& callback) {
     return WithName(e, [&](std::string_view n) { return UnRegisterEventListener(n, callback); });

@@ -45,7 +45,8 @@ public:
     // Appends the listener. False when it is already in the list, or when the
     // name has no entry and shouldRegister forbids making one. During a raise
     // of the same event the append is queued (and still answers true).
-    static bool RegisterEventListener(HalvornEvent eventName, const Listener& callback, bool shouldRegister = true);
+    static bool RegisterEventListener(HalvornEvent eventName, const Listener& callback,
+                                      bool shouldRegister = true);
     static bool RegisterEventListener(std::string_view eventName, const Listener& callback,
                                       bool shouldRegister = true);
 

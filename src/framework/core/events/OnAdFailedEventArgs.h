@@ -10,7 +10,8 @@ namespace Halvorn::Core::Events {
 
 struct OnAdFailedEventArgs : EventArgs {
     OnAdFailedEventArgs() = default;
-    OnAdFailedEventArgs(std::int32_t errorCode_, std::string errorMessage_) : errorCode(errorCode_), errorMessage(std::move(errorMessage_)) {}
+    OnAdFailedEventArgs(std::int32_t errorCode_, std::string errorMessage_)
+        : errorCode(errorCode_), errorMessage(std::move(errorMessage_)) {}
 
     std::int32_t errorCode = 0;
     std::string errorMessage;

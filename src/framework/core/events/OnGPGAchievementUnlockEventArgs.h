@@ -9,7 +9,8 @@ namespace Halvorn::Core::Events {
 
 struct OnGPGAchievementUnlockEventArgs : EventArgs {
     OnGPGAchievementUnlockEventArgs() = default;
-    explicit OnGPGAchievementUnlockEventArgs(std::string achievementID_) : achievementID(std::move(achievementID_)) {}
+    explicit OnGPGAchievementUnlockEventArgs(std::string achievementID_)
+        : achievementID(std::move(achievementID_)) {}
 
     std::string achievementID;
 };

@@ -9,7 +9,8 @@ namespace Halvorn::Core::Events {
 
 struct OnGPGAchievementUpdateEventArgs : EventArgs {
     OnGPGAchievementUpdateEventArgs() = default;
-    OnGPGAchievementUpdateEventArgs(std::string achievementID_, double achievementProgress_) : achievementID(std::move(achievementID_)), achievementProgress(achievementProgress_) {}
+    OnGPGAchievementUpdateEventArgs(std::string achievementID_, double achievementProgress_)
+        : achievementID(std::move(achievementID_)), achievementProgress(achievementProgress_) {}
 
     std::string achievementID;
     double achievementProgress = 0;

@@ -12,7 +12,8 @@ namespace Halvorn::Core::Events {
 struct OnGPGLeaderboardUpdateEventArgs : EventArgs {
     OnGPGLeaderboardUpdateEventArgs() = default;
     OnGPGLeaderboardUpdateEventArgs(std::string leaderboardID_, std::int64_t leaderboardValue_)
-        : leaderboardID(std::move(leaderboardID_)), leaderboardValue(static_cast<double>(leaderboardValue_)) {}
+        : leaderboardID(std::move(leaderboardID_)),
+          leaderboardValue(static_cast<double>(leaderboardValue_)) {}
 
     std::string leaderboardID;
     double leaderboardValue = 0;

@@ -9,7 +9,8 @@ namespace Halvorn::Core::Events {
 
 struct OnLevelEndEventArgs : EventArgs {
     OnLevelEndEventArgs() = default;
-    OnLevelEndEventArgs(std::string levelName_, bool success_) : levelName(std::move(levelName_)), success(success_) {}
+    OnLevelEndEventArgs(std::string levelName_, bool success_)
+        : levelName(std::move(levelName_)), success(success_) {}
 
     std::string levelName;
     bool success = false;

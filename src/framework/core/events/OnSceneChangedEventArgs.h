@@ -9,7 +9,8 @@ namespace Halvorn::Core::Events {
 
 struct OnSceneChangedEventArgs : EventArgs {
     OnSceneChangedEventArgs() = default;
-    OnSceneChangedEventArgs(Scene current, Scene next) : currentScene(std::move(current)), nextScene(std::move(next)) {}
+    OnSceneChangedEventArgs(Scene current, Scene next)
+        : currentScene(std::move(current)), nextScene(std::move(next)) {}
 
     Scene currentScene;
     Scene nextScene;

@@ -47,8 +47,10 @@ void BaseApplication::Deliver(Transform* node, std::string_view p_event, Element
     // By index throughout: a controller may add components or children.
     GameObject* go = node->gameObject();
     for (std::size_t i = 0; i < go->components().size(); ++i)
-        if (auto* c = dynamic_cast<Controller*>(go->components()[i].get())) c->OnNotification(p_event, p_target, p_data);
-    for (std::size_t i = 0; i < node->children().size(); ++i) Deliver(node->children()[i], p_event, p_target, p_data);
+        if (auto* c = dynamic_cast<Controller*>(go->components()[i].get()))
+            c->OnNotification(p_event, p_target, p_data);
+    for (std::size_t i = 0; i < node->children().size(); ++i)
+        Deliver(node->children()[i], p_event, p_target, p_data);
 }
 
 NotificationData BaseApplication::SceneData() const {
@@ -70,7 +72,8 @@ void BaseApplication::Start() {
 }
 
 void BaseApplication::OnDestroy() {
-    if (subscribed_) SceneManager::sceneLoaded.Remove(Delegate<const Scene&>::Bind<&BaseApplication::OnSceneLoaded>(this));
+    if (subscribed_)
+        SceneManager::sceneLoaded.Remove(Delegate<const Scene&>::Bind<&BaseApplication::OnSceneLoaded>(this));
     subscribed_ = false;
 }
 

@@ -51,7 +51,8 @@ protected:
 private:
     void OnSceneLoaded(const Scene& scene);
     NotificationData SceneData() const;
-    void Deliver(Transform* node, std::string_view p_event, Element* p_target, const NotificationData& p_data);
+    void Deliver(Transform* node, std::string_view p_event, Element* p_target,
+                 const NotificationData& p_data);
 
     Ref<Model> m_model;
     Ref<View> m_view;

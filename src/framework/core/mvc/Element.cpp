@@ -68,14 +68,15 @@ void Element::Traverse(const TraverseCallback& p_callback) { OnTraverseStep(tran
 void Element::OnTraverseStep(Transform* p_target, const TraverseCallback& p_callback) {
     if (!p_target || !p_callback(p_target)) return;
     // By index: a callback may add children as we go.
-    for (std::size_t i = 0; i < p_target->children().size(); ++i) OnTraverseStep(p_target->children()[i], p_callback);
+    for (std::size_t i = 0; i < p_target->children().size(); ++i)
+        OnTraverseStep(p_target->children()[i], p_callback);
 }
 
 std::string Element::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                      std::free);
+                                                     std::free);
     return Unqualified(status == 0 && demangled ? demangled.get() : mangled);
 }
 

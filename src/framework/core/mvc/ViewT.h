@@ -1,7 +1,7 @@
 // View with typed access to its application.
 #pragma once
-#include "framework/core/mvc/View.h"
 #include "framework/core/mvc/TypedElement.h"
+#include "framework/core/mvc/View.h"
 
 namespace Halvorn::Core::MVC {
 

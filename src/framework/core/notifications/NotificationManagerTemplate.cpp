@@ -56,9 +56,9 @@ void NotificationManagerTemplate::RetentionReminderTest(int seconds) {
 }
 
 void NotificationManagerTemplate::EventAlarmTest(int minutesOnTheHour) {
-    SendNotification("Event is Starting!", "It's " + std::to_string(minutesOnTheHour) + " minutes after the hour",
-                     GetNextEvent(minutesOnTheHour), std::nullopt, false, ChannelId, eventIconName,
-                     eventLargeIconName);
+    SendNotification(
+        "Event is Starting!", "It's " + std::to_string(minutesOnTheHour) + " minutes after the hour",
+        GetNextEvent(minutesOnTheHour), std::nullopt, false, ChannelId, eventIconName, eventLargeIconName);
 }
 
 DateTime NotificationManagerTemplate::GetNextEvent(int minutesOnTheHour) {
@@ -68,8 +68,8 @@ DateTime NotificationManagerTemplate::GetNextEvent(int minutesOnTheHour) {
 }
 
 void NotificationManagerTemplate::ShortNote() {
-    SendNotification("Thanks for playing!", "Hope you had fun!", SecondsFromNowUtc(shortDelay), std::nullopt, false,
-                     ChannelId, smallIconName, largeIconName);
+    SendNotification("Thanks for playing!", "Hope you had fun!", SecondsFromNowUtc(shortDelay), std::nullopt,
+                     false, ChannelId, smallIconName, largeIconName);
 }
 
 void NotificationManagerTemplate::LongNote() {
@@ -78,9 +78,10 @@ void NotificationManagerTemplate::LongNote() {
 }
 
 void NotificationManagerTemplate::SendNotification(const std::string& title, const std::string& body,
-                                                   const DateTime& deliveryTime, std::optional<int> badgeNumber,
-                                                   bool reschedule, std::string_view channelId,
-                                                   const std::string& smallIcon, const std::string& largeIcon) {
+                                                   const DateTime& deliveryTime,
+                                                   std::optional<int> badgeNumber, bool reschedule,
+                                                   std::string_view channelId, const std::string& smallIcon,
+                                                   const std::string& largeIcon) {
     LocalNotificationsManager* m = manager_.get();
     if (!m) return;
     std::optional<LocalNotification> notification = m->CreateNotification();

@@ -111,9 +111,13 @@ void Prefs::ManualSetFirstOpenTime(const DateTime& date) {
 }
 
 DateTime Prefs::LastOpenTime() { return ReadCached(kLastOpenTimeKey, cachedLastOpenTime_); }
-void Prefs::SetLastOpenTime(const DateTime& value) { WriteCached(kLastOpenTimeKey, cachedLastOpenTime_, value); }
+void Prefs::SetLastOpenTime(const DateTime& value) {
+    WriteCached(kLastOpenTimeKey, cachedLastOpenTime_, value);
+}
 DateTime Prefs::LastPauseTime() { return ReadCached(kLastPauseTimeKey, cachedLastPauseTime_); }
-void Prefs::SetLastPauseTime(const DateTime& value) { WriteCached(kLastPauseTimeKey, cachedLastPauseTime_, value); }
+void Prefs::SetLastPauseTime(const DateTime& value) {
+    WriteCached(kLastPauseTimeKey, cachedLastPauseTime_, value);
+}
 
 int Prefs::OpenCount() {
     if (cachedOpenCount_ == -1) cachedOpenCount_ = PlayerPrefs::GetInt(kOpenCountKey, 0);
@@ -131,15 +135,16 @@ void Prefs::AddToOpenCount(int count) { SetOpenCount(OpenCount() + count); }
 DateTime Prefs::FromEpochTime(std::int64_t unixTime) {
     // Clamped before scaling so that no second count overflows the ticks.
     constexpr std::int64_t kMin = -DateTime::kUnixEpochTicks / DateTime::kTicksPerSecond;
-    constexpr std::int64_t kMax = (DateTime::kMaxTicks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond;
+    constexpr std::int64_t kMax =
+        (DateTime::kMaxTicks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond;
     const std::int64_t seconds = std::clamp(unixTime, kMin, kMax);
     return DateTime(DateTime::kUnixEpochTicks + seconds * DateTime::kTicksPerSecond, DateTimeKind::Utc);
 }
 
 std::int64_t Prefs::ToEpochTime(const DateTime& date) {
     const DateTime utc = date.ToUniversalTime();
-    const double seconds =
-        static_cast<double>(utc.Ticks() - DateTime::kUnixEpochTicks) / static_cast<double>(DateTime::kTicksPerSecond);
+    const double seconds = static_cast<double>(utc.Ticks() - DateTime::kUnixEpochTicks) /
+                           static_cast<double>(DateTime::kTicksPerSecond);
     // Round half to even, independent of the floating-point rounding mode.
     double whole = std::floor(seconds);
     const double fraction = seconds - whole;

@@ -68,7 +68,9 @@ void ConsentSceneScript::OnDestroy() {
     }
 }
 
-std::string ConsentSceneScript::GetConsentText() const { return PrivacyPolicy::ConsentText(consentTextHolder); }
+std::string ConsentSceneScript::GetConsentText() const {
+    return PrivacyPolicy::ConsentText(consentTextHolder);
+}
 
 void ConsentSceneScript::AcceptLoadNextScene() {
     Prefs::SetIsConsentSceneShowed(true);

@@ -21,7 +21,8 @@ public:
     int sceneToLoad = 1;  // build index of the next scene
     Ref<GameObject> consentWindow;
     Ref<Text> consentInfoLabel;
-    std::string consentTextHolder = "Your agreement to Terms of Service and our Privacy Policy is required to play {0}";
+    std::string consentTextHolder =
+        "Your agreement to Terms of Service and our Privacy Policy is required to play {0}";
 
     std::string GetConsentText() const;
     void AcceptLoadNextScene();  // the accept button

@@ -14,7 +14,9 @@ void Prefs::SetUserPrivacyConsentStatus(UserPrivacyConsentStatus status) {
 
 bool Prefs::IsConsentSceneShowed() { return PlayerPrefs::GetInt(kIsConsentSceneShowedKey, 0) != 0; }
 
-void Prefs::SetIsConsentSceneShowed(bool showed) { PlayerPrefs::SetInt(kIsConsentSceneShowedKey, showed ? 1 : 0); }
+void Prefs::SetIsConsentSceneShowed(bool showed) {
+    PlayerPrefs::SetInt(kIsConsentSceneShowedKey, showed ? 1 : 0);
+}
 
 bool Prefs::Changes_26_02_2021_Implemented() {
     return PlayerPrefs::GetInt(kChanges_26_02_2021_ImplementedKey, 0) != 0;

@@ -12,7 +12,8 @@ std::string PrivacyPolicy::ConsentText(std::string_view format) {
     constexpr std::string_view kSlot = "{0}";
     std::string out;
     std::size_t from = 0;
-    for (std::size_t at; (at = format.find(kSlot, from)) != std::string_view::npos; from = at + kSlot.size()) {
+    for (std::size_t at; (at = format.find(kSlot, from)) != std::string_view::npos;
+         from = at + kSlot.size()) {
         out.append(format.substr(from, at - from));
         out.append(Application::productName);
     }

@@ -36,7 +36,8 @@ void InAppReviewManager::Create() {
 }
 
 void InAppReviewManager::Rate(Callback callback) {
-    if (InAppReviewManager* manager = instance_.get()) manager->StartRoutine(manager->ReviewSequence(std::move(callback)));
+    if (InAppReviewManager* manager = instance_.get())
+        manager->StartRoutine(manager->ReviewSequence(std::move(callback)));
 }
 
 Routine InAppReviewManager::ReviewSequence(Callback callback) {

@@ -59,7 +59,8 @@ void MainThreadQueue::Init() {
     // Subscribed once per process with a free function, so a queue object
     // made again (tests) does not double the scene events.
     static const auto sceneChanged = Delegate<const Scene&, const Scene&>::Bind<&OnActiveSceneChanged>();
-    if (!SceneManager::activeSceneChanged.Contains(sceneChanged)) SceneManager::activeSceneChanged.Add(sceneChanged);
+    if (!SceneManager::activeSceneChanged.Contains(sceneChanged))
+        SceneManager::activeSceneChanged.Add(sceneChanged);
 }
 
 MainThreadQueue* MainThreadQueue::Instance() {

@@ -66,7 +66,8 @@ void Utility::DevDebugLog([[maybe_unused]] const Color& c, [[maybe_unused]] std:
 
 void Utility::DevDebugLog([[maybe_unused]] const Color& color, [[maybe_unused]] std::string_view colorMessage,
                           [[maybe_unused]] std::string_view message) {
-    if constexpr (Application::isDevelopmentBuild) Log::Info(StringColorFormat(color, colorMessage) + " " + std::string(message));
+    if constexpr (Application::isDevelopmentBuild)
+        Log::Info(StringColorFormat(color, colorMessage) + " " + std::string(message));
 }
 
 void Utility::DevDebugLog([[maybe_unused]] const Color& c1, [[maybe_unused]] std::string_view message1,

@@ -29,7 +29,8 @@ public:
     static void DevDebugLog(std::string_view message);
     static void DevDebugLog(const Color& c, std::string_view message);
     static void DevDebugLog(const Color& color, std::string_view colorMessage, std::string_view message);
-    static void DevDebugLog(const Color& c1, std::string_view message1, const Color& c2, std::string_view message2);
+    static void DevDebugLog(const Color& c1, std::string_view message1, const Color& c2,
+                            std::string_view message2);
 
     // Wraps str in a colour tag in the team's builds; unchanged in release.
     static std::string StringColorFormat(const Color& color, std::string_view str);
@@ -41,7 +42,7 @@ public:
 #define HALVORN_DEV_DEBUG_LOG(...) ::Halvorn::Core::Utilities::Utility::DevDebugLog(__VA_ARGS__)
 #else
 // Still type-checked, so a release build catches a broken log call, but never run.
-#define HALVORN_DEV_DEBUG_LOG(...)                                                 \
+#define HALVORN_DEV_DEBUG_LOG(...)                                                \
     do {                                                                          \
         if (false) ::Halvorn::Core::Utilities::Utility::DevDebugLog(__VA_ARGS__); \
     } while (false)

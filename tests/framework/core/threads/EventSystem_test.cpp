@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> calls;
 
 struct Listener {
-    explicit Listener(std::string id_, std::string event_ = "Evt") : id(std::move(id_)), event(std::move(event_)) {}
+    explicit Listener(std::string id_, std::string event_ = "Evt")
+        : id(std::move(id_)), event(std::move(event_)) {}
 
     std::string id;
     std::string event;
@@ -167,7 +168,7 @@ TEST_F(EventSystemTest, ChangesDuringTheRaiseAreJudgedOnTheCurrentListOnly) {
 
     EventSystem::CallEvent("Evt");
     EXPECT_EQ(twice.answers, (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(calls, std::vector<std::string>{"b"});  // removed, yet called for the rest of the raise
+    EXPECT_EQ(calls, std::vector<std::string>{"b"});   // removed, yet called for the rest of the raise
     EXPECT_EQ(EventSystem::ListenerCount("Evt"), 3u);  // Twice, late, late
 
     calls.clear();
@@ -230,13 +231,18 @@ TEST_F(EventSystemTest, ANestedRaiseAppliesTheOuterChangesButTheOuterWalkStaysWh
 
 TEST(HalvornEventTest, ValuesAndNamesAreTheFixedOnes) {
     const std::pair<int, std::string> table[] = {
-        {0, "OnAdvertisingInitialized"}, {22, "OnAdvertisingRewardedVideoClosed"},
-        {23, "23"},                      {24, "OnFirebasePreInit"},
-        {26, "OnRemoteConfigFechComplete"}, {39, "OnGPGLeaderboardUpdate"},
-        {42, "OnSceneChanged"},          {43, "OnAppPause"},
+        {0, "OnAdvertisingInitialized"},
+        {22, "OnAdvertisingRewardedVideoClosed"},
+        {23, "23"},
+        {24, "OnFirebasePreInit"},
+        {26, "OnRemoteConfigFechComplete"},
+        {39, "OnGPGLeaderboardUpdate"},
+        {42, "OnSceneChanged"},
+        {43, "OnAppPause"},
         {44, "44"},
     };
-    for (const auto& [value, name] : table) EXPECT_EQ(ToString(static_cast<HalvornEvent>(value)), name) << value;
+    for (const auto& [value, name] : table)
+        EXPECT_EQ(ToString(static_cast<HalvornEvent>(value)), name) << value;
     EXPECT_EQ(static_cast<int>(HalvornEvent::OnRemoteConfigFechComplete), 26);
     EXPECT_EQ(static_cast<int>(HalvornEvent::OnGPGFirstLoginSuccess), 35);
 }

@@ -108,7 +108,8 @@ TEST_F(MainThreadQueueTest, EightProducersFeedTheMainThreadOneActionAFrame) {
     EXPECT_EQ(offMain, 0);
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(seen[t].size(), static_cast<std::size_t>(kEach));
-        for (int i = 0; i < kEach; ++i) EXPECT_EQ(seen[t][i], i) << "producer " << t;  // per-thread order kept
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_EQ(seen[t][i], i) << "producer " << t;  // per-thread order kept
     }
     EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
 }
@@ -174,7 +175,8 @@ TEST_F(MainThreadQueueTest, ASceneChangeRaisesOnSceneChangedOnceWithBothScenes) 
 TEST_F(MainThreadQueueTest, PauseAndResumeRaiseOnAppPauseTrueThenFalse) {
     MainThreadQueue::Init();
     BusRecorder rec;
-    EventSystem::RegisterEventListener(HalvornEvent::OnAppPause, EventSystem::Listener::Bind<&BusRecorder::OnPause>(&rec));
+    EventSystem::RegisterEventListener(HalvornEvent::OnAppPause,
+                                       EventSystem::Listener::Bind<&BusRecorder::OnPause>(&rec));
     Engine::Get().SetApplicationPaused(true);
     Engine::Get().SetApplicationPaused(false);
     EXPECT_EQ(rec.pauses, (std::vector<bool>{true, false}));

@@ -8,8 +8,9 @@
 #include "platform/physics/core/Queries.h"
 
 Collider::~Collider() {
-    // Normally gone since OnDisable; this covers a collider freed without it.
-    if (handle_.valid()) PhysicsSystem::Get().Unregister(this);
+    // Normally gone since OnDisable. A collider freed without it leaves
+    // quietly: its object is being torn down, no hook may run now.
+    if (handle_.valid()) PhysicsSystem::Get().Unregister(this, false);
 }
 
 void Collider::OnEnable() { PhysicsSystem::Install().Register(this); }

@@ -77,11 +77,11 @@ void PhysicsSystem::Register(Collider* c) {
     if (Rigidbody* rb = BodyFor(c)) AttachTo(c, rb);
 }
 
-void PhysicsSystem::Unregister(Collider* c) {
+void PhysicsSystem::Unregister(Collider* c, bool deliverExits) {
     if (!c->handle_.valid()) return;
     DetachFromBody(c);
     const std::size_t from = exits_.size();
-    world_.RemoveCollider(c->handle_, &exits_);
+    world_.RemoveCollider(c->handle_, deliverExits ? &exits_ : nullptr);
     byIndex_[c->handle_.index] = nullptr;
     const std::uint32_t slot = c->listSlot_;
     entries_[slot] = entries_.back();

@@ -63,7 +63,8 @@ private:
     // in the world (one that registers later picks its colliders up itself).
     static Rigidbody* BodyFor(const Collider* c);
     void Register(Collider* c);
-    void Unregister(Collider* c);
+    // Ends its contacts with an Exit on both sides unless told to be quiet.
+    void Unregister(Collider* c, bool deliverExits = true);
     void Register(Rigidbody* rb);
     void Unregister(Rigidbody* rb);
     // Re-reads a collider's shape from its component now.

@@ -8,6 +8,11 @@
 //   co_await WaitRealtime{t};      real time, unaffected by the time scale
 //   co_await WaitUntil{pred};      resume on the first frame pred() is true
 //   co_await OtherRoutine();       run a nested sequence to its end
+//
+// GCC 12 destroys the captures of a lambda temporary twice when it sits in a
+// co_await expression. Lambdas that capture only `this`, references or plain
+// values are fine; one that captures a shared_ptr or a string must be named
+// first:  WaitUntil w{[p] { return p->ready; }};  co_await std::move(w);
 #pragma once
 #include <coroutine>
 #include <exception>

@@ -2,6 +2,10 @@
 
 #include "app/content/MapScene.h"
 #include "app/content/Templates.h"
+#include "match/GameState.h"
+#include "match/GameStateManager.h"
+#include "match/bestScore.h"
+#include "match/gameManageMain.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -15,7 +19,28 @@ void BuildStartupPlaceholder() {
     };
     GameObject::Create("Startup")->AddComponent<Forward>();
 }
-void BuildMenuPlaceholder() { GameObject::Create("Menu"); }
+// A stand-in menu until the real one is built: it shows the best score, then
+// presses start by itself and loads the selected map, as the menu's start flow does.
+class MenuPlaceholder : public Component {
+protected:
+    void OnEnable() override { GameStateManager::OnLevelLoading.Add(Delegate<>::Bind<&MenuPlaceholder::Go>(this)); }
+    void OnDisable() override {
+        GameStateManager::OnLevelLoading.Remove(Delegate<>::Bind<&MenuPlaceholder::Go>(this));
+    }
+    void Start() override {
+        Invoke([this] { if (auto* b = GetComponent<gameManageMain>()) b->btnStart(); }, 1.0f);
+    }
+
+private:
+    void Go() { SceneManager::LoadScene(GameState::GetMapName()); }
+};
+
+void BuildMenuPlaceholder() {
+    GameObject* menu = GameObject::Create("Menu");
+    menu->AddComponent<bestScore>();
+    menu->AddComponent<gameManageMain>();
+    menu->AddComponent<MenuPlaceholder>();
+}
 }  // namespace
 
 void RegisterContent() {

@@ -94,7 +94,8 @@ int RunGame(const Options& o) {
             if (ToString(static_cast<Map>(m)) == o.map) GameState::setCurrentMap(m);
     if (o.bots) ContentOverrides::enemyCount = *o.bots;
 
-    const std::string scene = o.scene.empty() ? FirstScene() : o.scene;
+    // The autopilot plays matches, not menus: it starts in the chosen map.
+    const std::string scene = !o.scene.empty() ? o.scene : o.autoplay ? GameState::GetMapName() : FirstScene();
     if (!SceneManager::Has(scene)) {
         std::cerr << "gobble: unknown scene '" << scene << "'\n";
         return 2;

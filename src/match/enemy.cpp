@@ -202,12 +202,18 @@ void enemy::FindClosestEnemy() {
     if (!holder) return;
     const Vec3 me = transform()->position();
     float best = std::numeric_limits<float>::infinity();
+    // The holder sits at the origin, unturned and unscaled: its children's
+    // local positions are their world positions, and this loop runs over
+    // every prop of the map.
+    const bool plain = !holder->parent() && holder->localPosition() == Vec3{0, 0, 0} &&
+                       holder->localRotation() == math::Identity() && holder->localScale() == Vec3{1, 1, 1};
+    auto where = [plain](const Transform* t) { return plain ? t->localPosition() : t->position(); };
     const auto& children = holder->children();
     for (std::size_t i = children.size(); i-- > 0;) {
         Transform* child = children[i];
         GameObject* go = child->gameObject();
         if (go->CompareTag("obj")) {
-            const Vec3 p = child->position();
+            const Vec3 p = where(child);
             if (!OnTheMap(p.y)) continue;
             // The random term spreads bots over nearby props instead of
             // sending them all to the same one.
@@ -220,7 +226,7 @@ void enemy::FindClosestEnemy() {
                 }
             }
         } else if (go->CompareTag("enemy")) {
-            const Vec3 p = child->position();
+            const Vec3 p = where(child);
             const float s = glm::distance2(p, me);
             if (s < best && OnTheMap(p.y)) {
                 const auto* other = go->GetComponent<enemy>();

@@ -29,6 +29,7 @@ const ClassicTables& ClassicTables::Get() {
             Read(j, "scaleNum", t.scaleNum);
             Read(j, "timeGame", t.timeGame);
             Read(j, "enemyCount", t.enemyCount);
+            Read(j, "battleEnemyCount", t.battleEnemyCount);
             Read(j, "createEnemyAgainCD", t.createEnemyAgainCD);
             Read(j, "countdownSeconds", t.countdownSeconds);
         } catch (const std::exception& e) {

@@ -10,6 +10,7 @@ struct ClassicTables {
     std::vector<float> scaleNum{1.0f, 1.35f, 1.75f, 2.2f, 2.7f, 3.2f};
     float timeGame = 120;
     int enemyCount = 12;
+    int battleEnemyCount = 9;  // the battle's fixed field
     float createEnemyAgainCD = 4;
     float countdownSeconds = 3;
 

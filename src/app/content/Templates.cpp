@@ -1,78 +1,134 @@
-// Spawn templates of a match: the player, the ten bots and the effects.
+// The characters' templates: the player and the ten bots.
 #include "app/content/Templates.h"
 
+#include <array>
 #include <string>
 
+#include "match/EnemyInGame.h"
+#include "match/Visibility.h"
 #include "match/enemy.h"
-#include "match/existTime.h"
 #include "match/playerControl.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/input/JoystickMover.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Slider.h"
+#include "progression/stats/EnemyData.h"
 
 namespace {
+using S = CharacterShape;
+
+SphereCollider* Trigger(GameObject* go, float radius, Vec3 center) {
+    auto* t = go->AddComponent<SphereCollider>();
+    t->setRadius(radius);
+    t->setCenter(center);
+    t->setIsTrigger(true);
+    return t;
+}
+
 // A character's mouth: the trigger that eats, tagged "score", a direct child of the root.
 void AddMouth(GameObject* root, float radius) {
     GameObject* mouth = GameObject::Create("mouth", root->transform());
     mouth->setTag("score");
-    mouth->transform()->setLocalPosition({0, 0.5f, 0.6f});
-    auto* trigger = mouth->AddComponent<SphereCollider>();
-    trigger->setRadius(radius);
-    trigger->setIsTrigger(true);
+    Trigger(mouth, radius, {0, radius, 0});
 }
 
-void AddBody(GameObject* root, Vec4 color) {
+MeshRenderer* AddModel(GameObject* root, Color color) {
     GameObject* model = GameObject::Create("Model", root->transform());
+    model->transform()->setLocalPosition({0, 1, 0});
     auto* r = model->AddComponent<MeshRenderer>();
     r->mesh = "capsule";
-    r->material.SetColor("_Color", color);
+    r->material.setColor(color);
+    return r;
+}
+
+MeshRenderer* AddRing(GameObject* root) {
+    GameObject* ring = GameObject::Create("Ring", root->transform());
+    GameObject* quad = GameObject::Create("Quad", ring->transform());
+    quad->transform()->setLocalPosition({0, 0.02f, 0});
+    quad->transform()->setLocalEulerAngles({90, 0, 0});
+    quad->transform()->setLocalScale({1.6f, 1.6f, 1});
+    auto* r = quad->AddComponent<MeshRenderer>();
+    r->mesh = "quad";
+    return r;
 }
 
 GameObject* BuildPlayer() {
     GameObject* root = GameObject::Create("Player");
     root->setTag("Player");
-    root->setLayer(8);
-    AddBody(root, {0.95f, 0.75f, 0.2f, 1});  // placeholder model, replaced by the hero
-    AddMouth(root, 0.6f);
+    root->setLayer(S::kCharacterLayer);
+    AddModel(root, {0.95f, 0.75f, 0.2f});  // placeholder, replaced by the selected hero
+    AddMouth(root, S::kPlayerMouth);
+    MeshRenderer* ring = AddRing(root);
+
+    GameObject* bar = GameObject::Create("ExpBar", root->transform());
+    auto* slider = bar->AddComponent<Slider>();
+    slider->interactable = false;
+    GameObject* levelUp = GameObject::Create("LevelUp", root->transform());
+    auto* ps = levelUp->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->duration = 1.0f;
+    ps->burstCount = 30;
+    levelUp->SetActive(false);
+
     auto* cc = root->AddComponent<CharacterController>();
-    cc->setRadius(0.5f);
-    cc->setHeight(2.0f);
-    cc->setCenter({0, 1, 0});
-    root->AddComponent<playerControl>();
+    cc->setRadius(S::kCapsuleRadius);
+    cc->setHeight(S::kCapsuleHeight);
+    cc->setCenter({0, S::kBellyHeight + S::kCapsuleHeight / 2, 0});
+    Trigger(root, S::kBodyRadius, {0, S::kBodyRadius, 0});
+    root->AddComponent<Animator>();
+    root->AddComponent<AudioSource>()->clip = "roar";
+    root->AddComponent<JoystickMover>()->speed = 6.0f;
+
+    auto* pc = root->AddComponent<playerControl>();
+    pc->GodModeTime = 6.0f;  // three real seconds at the match's doubled clock
+    pc->expSlider = slider;
+    pc->levelUpParticles = levelUp;
+    pc->colorQuad = ring;
     return root;
 }
 
 GameObject* BuildBot(int k) {
     GameObject* root = GameObject::Create("enemy" + std::to_string(k));
     root->setTag("enemy");
-    root->setLayer(8);
+    root->setLayer(S::kCharacterLayer);
     const float hue = static_cast<float>(k) / 10.0f;
-    AddBody(root, {0.3f + 0.6f * hue, 0.8f - 0.5f * hue, 0.5f, 1});
-    AddMouth(root, 0.6f);
-    auto* body = root->AddComponent<SphereCollider>();
-    body->setRadius(0.5f);
-    body->setCenter({0, 0.5f, 0});
-    body->setIsTrigger(true);
-    auto* e = root->AddComponent<enemy>();
-    e->speed = 4.0f + 0.2f * static_cast<float>(k % 5);
-    return root;
-}
+    const Color base{0.3f + 0.6f * hue, 0.8f - 0.5f * hue, 0.5f};
+    MeshRenderer* body = AddModel(root, base);
+    auto* skins = body->gameObject()->AddComponent<EnemyInGame>();
+    skins->mRenderer = body;
+    for (float shade : {1.0f, 0.75f, 0.55f}) {
+        Material m("enemy" + std::to_string(k) + "_skin");
+        m.setColor({base.r * shade, base.g * shade, base.b * shade});
+        skins->skins.push_back(m);
+    }
+    body->gameObject()->AddComponent<Visibility>();
+    AddMouth(root, S::kBotMouth);
+    MeshRenderer* ring = AddRing(root);
+    Trigger(root, S::kBodyRadius, {0, S::kBodyRadius, 0});
+    auto* animator = root->AddComponent<Animator>();
+    root->AddComponent<EnemyData>()->dinoType = static_cast<DinoType>(k);
 
-GameObject* BuildDeadFx() {
-    GameObject* fx = GameObject::Create("dead_fx");
-    auto* ps = fx->AddComponent<ParticleSystem>();
-    ps->duration = 1.0f;
-    ps->Play();
-    fx->AddComponent<existTime>()->eTime = 2;
-    return fx;
+    auto* e = root->AddComponent<enemy>();
+    // Slower than the player's 6, so that a bigger player can catch them and
+    // a smaller one can get away.
+    e->speed = 3.4f + 0.15f * static_cast<float>(k % 5);
+    e->animator = animator;
+    e->colorQuad = ring;
+    e->arrowTemplate = "arrow";
+    e->players = 1 << S::kCharacterLayer;
+    e->boundaries = 1 << S::kWallLayer;
+    return root;
 }
 }  // namespace
 
 void RegisterMatchTemplates() {
     Resources::RegisterTemplate("Player", &BuildPlayer);
     for (int k = 0; k < 10; ++k) Resources::RegisterTemplate("enemy" + std::to_string(k), [k] { return BuildBot(k); });
-    Resources::RegisterTemplate("dead_fx", &BuildDeadFx);
+    RegisterEffectTemplates();
 }

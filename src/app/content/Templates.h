@@ -1,3 +1,21 @@
 #pragma once
-// "Player", "enemy0" to "enemy9", "dead_fx".
+// The spawn templates of a match: "Player", "enemy0" to "enemy9", and the
+// effects and labels they create ("name", "arrow", "eat_fx", "dead_fx",
+// "smoke_fx").
 void RegisterMatchTemplates();
+void RegisterEffectTemplates();
+
+// How the characters are built, for the map generator's prop sizes, the
+// autopilot and the tests: the player's capsule floats with its underside at
+// kBellyHeight x its scale, so a prop lower than that passes under it and into
+// its mouth, while a taller one stops it before its mouth can reach.
+struct CharacterShape {
+    static constexpr float kBellyHeight = 1.0f;
+    static constexpr float kCapsuleRadius = 0.15f;
+    static constexpr float kCapsuleHeight = 1.2f;
+    static constexpr float kPlayerMouth = 0.12f;  // inside the capsule's reach
+    static constexpr float kBotMouth = 0.45f;
+    static constexpr float kBodyRadius = 0.5f;    // the body trigger bots and the player touch with
+    static constexpr int kCharacterLayer = 8;
+    static constexpr int kWallLayer = 10;
+};

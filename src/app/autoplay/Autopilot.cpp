@@ -1,0 +1,137 @@
+#include "app/autoplay/Autopilot.h"
+
+#include <cmath>
+
+#include "app/content/Templates.h"
+#include "match/ObjHolder.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Joystick.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+// A level apart is a size ratio of 1.18 or more; within this, sizes read equal.
+constexpr float kClearlySmaller = 0.92f;
+constexpr float kClearlyBigger = 1.08f;
+constexpr float kBotWorth = 3.0f;  // a bot is worth a few props
+constexpr double kStuckCheck = 0.6;
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+float VisibleHeight(const GameObject& go) {
+    const auto* r = go.GetComponent<MeshRenderer>();
+    const float local = r ? r->LocalBoundsSize().y : 1.0f;
+    return local * go.transform()->lossyScale().y;
+}
+}  // namespace
+
+Autopilot* Autopilot::Install() {
+    GameObject* go = GameObject::Create("Autopilot");
+    GameObject::DontDestroyOnLoad(go);
+    return go->AddComponent<Autopilot>();
+}
+
+bool Autopilot::OnScreen(Vec3 world) const {
+    const Camera* cam = Camera::main();
+    if (!cam) return true;
+    const Vec3 v = cam->WorldToViewportPoint(world);
+    return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
+void Autopilot::Update() {
+    if (!player_ || !player_->CompareTag("Player")) player_ = GameObject::FindWithTag("Player");
+    if (!stick_) {
+        stick_ = FindObjectOfType<Joystick>();
+        if (GameObject* wall = GameObject::Find("WallE")) wallHalf_ = wall->transform()->position().x - 0.5f;
+    }
+    GameObject* me = player_.get();
+    Joystick* stick = stick_.get();
+    if (!me || !stick) return;
+    const double now = Time::realtimeSinceStartup();
+    if (now >= nextThink_) {
+        Think(*me);
+        nextThink_ = now + Random::Range(minThink, maxThink);
+    }
+    const Vec2 axes = Steer(*me);
+    stick->Inject(axes);
+}
+
+void Autopilot::Think(GameObject& me) {
+    Transform* holder = ObjHolder::Holder();
+    const Vec3 here = me.transform()->position();
+    const float size = me.transform()->lossyScale().x;
+    const float belly = CharacterShape::kBellyHeight * size;
+    flee_ = {0, 0, 0};
+    GameObject* best = nullptr;
+    float bestScore = 0;
+    if (holder) {
+        for (Transform* child : holder->children()) {
+            GameObject* go = child->gameObject();
+            if (go == &me) continue;
+            const Vec3 there = child->position();
+            if (!OnScreen(there)) continue;
+            const Vec3 away = Flat(here - there);
+            const float d = std::max(glm::length(away), 0.1f);
+            float worth = 0;
+            if (go->CompareTag("enemy")) {
+                const float theirs = child->lossyScale().x;
+                if (theirs > size * kClearlyBigger) {
+                    // Only a bot standing almost on top of the player can eat it.
+                    const float danger = fleeRadius + 2.0f * theirs;
+                    if (d < danger) flee_ += away / d * (danger - d) / danger;
+                    continue;
+                }
+                if (theirs < size * kClearlySmaller) worth = kBotWorth * theirs;
+            } else if (go->CompareTag("obj")) {
+                const float h = VisibleHeight(*go);
+                if (h < belly * 0.97f) worth = 0.5f + h;
+            }
+            if (worth <= 0) continue;
+            // Judged by eye: a little noise in every estimate.
+            const float score = worth / (d + 2.0f) * Random::Range(0.8f, 1.2f);
+            const bool current = target_.get() == go;
+            if (score * (current ? 1.3f : 1.0f) > bestScore) {
+                bestScore = score * (current ? 1.3f : 1.0f);
+                best = go;
+            }
+        }
+    }
+    target_ = best;
+    if (!best && Random::value() < 0.2f) {
+        const float a = Random::Range(0.0f, 2.0f * math::kPi);
+        wander_ = {std::cos(a), 0, std::sin(a)};
+    }
+
+    // Not getting anywhere (a wall, a prop too big to eat): step aside a while.
+    const double now = Time::realtimeSinceStartup();
+    if (now - lastMoveCheck_ >= kStuckCheck) {
+        if (glm::length(Flat(here - lastPos_)) < 0.3f && unstickUntil_ < now) {
+            const float a = Random::Range(0.0f, 2.0f * math::kPi);
+            unstick_ = {std::cos(a), 0, std::sin(a)};
+            unstickUntil_ = now + Random::Range(0.4f, 0.9f);
+        }
+        lastPos_ = here;
+        lastMoveCheck_ = now;
+    }
+}
+
+Vec2 Autopilot::Steer(GameObject& me) {
+    const Vec3 here = me.transform()->position();
+    Vec3 dir = wander_;
+    if (GameObject* t = target_.get(); t && !t->destroyRequested()) dir = Flat(t->transform()->position() - here);
+    if (glm::length2(dir) > 1e-6f) dir = glm::normalize(dir);
+    if (glm::length2(flee_) > 1e-6f) dir = dir * 0.3f + flee_ * 2.0f;
+    // The walls are in plain sight: do not run into them.
+    if (wallHalf_ > 0) {
+        const float margin = 4.0f;
+        if (here.x > wallHalf_ - margin) dir.x -= (here.x - (wallHalf_ - margin)) / margin * 2.0f;
+        if (here.x < -wallHalf_ + margin) dir.x += (-wallHalf_ + margin - here.x) / margin * 2.0f;
+        if (here.z > wallHalf_ - margin) dir.z -= (here.z - (wallHalf_ - margin)) / margin * 2.0f;
+        if (here.z < -wallHalf_ + margin) dir.z += (-wallHalf_ + margin - here.z) / margin * 2.0f;
+    }
+    if (Time::realtimeSinceStartup() < unstickUntil_) dir = unstick_;
+    if (glm::length2(dir) < 1e-6f) return {0, 0};
+    dir = glm::normalize(dir);
+    return {dir.x, dir.z};
+}

@@ -1,0 +1,44 @@
+// Plays the player for unattended matches (tests, balancing, benchmarks) the
+// way a decent human would: it looks at what is on screen, goes for the
+// nearest prop or smaller bot worth its while, keeps away from bigger bots
+// close by, and steers with the virtual joystick. It reads only what a player
+// sees (positions and sizes of what is drawn), never a bot's or prop's inner
+// state, and every choice it makes is a draw from the game's generator.
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+class Joystick;
+
+class Autopilot : public Component {
+public:
+    // Made once; lives across scene loads and plays every match.
+    static Autopilot* Install();
+
+    float minThink = 0.15f, maxThink = 0.35f;  // real seconds between looks
+    float fleeRadius = 2.0f;                   // plus twice the threat's size
+
+protected:
+    void Update() override;
+
+private:
+    struct Target {
+        Ref<GameObject> object;
+        float score = 0;
+    };
+    void Think(GameObject& me);
+    Vec2 Steer(GameObject& me);
+    bool OnScreen(Vec3 world) const;
+
+    Ref<GameObject> player_;
+    Ref<Joystick> stick_;
+    Ref<GameObject> target_;
+    Vec3 flee_{0, 0, 0};
+    Vec3 wander_{0, 0, 1};
+    double nextThink_ = 0;
+    double unstickUntil_ = -1;
+    Vec3 unstick_{0, 0, 0};
+    Vec3 lastPos_{0, 0, 0};
+    double lastMoveCheck_ = 0;
+    float wallHalf_ = 0;  // the walls' distance from the centre, as seen
+};

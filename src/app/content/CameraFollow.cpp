@@ -1,0 +1,6 @@
+#include "app/content/CameraFollow.h"
+
+void CameraFollow::LateUpdate() {
+    if (!target_) target_ = GameObject::FindWithTag("Player");
+    if (GameObject* t = target_.get()) transform()->setPosition(t->transform()->position() + offset);
+}

@@ -143,13 +143,14 @@ TEST_F(ClassicMatchTest, FakeLobbyPhasesAndReload) {
     panel->text = text;
     std::vector<std::pair<double, std::string>> seen;
     gameManage::Instance->LoadGame();
-    EXPECT_EQ(text->text, "Creating Lobby ");
+    EXPECT_EQ(text->text, "Creating Lobby ");  // the sequence's first pass runs at once
+    Ref<Text> shown(text);
     double connectingAt = -1;
-    while (SceneManager::GetActiveScene().name == "City" && !SceneManager::loadPending() && Time::time() < 5) {
-        if (connectingAt < 0 && text->text.rfind("Connecting", 0) == 0) connectingAt = Time::time();
-        if (seen.empty() || seen.back().second != text->text) seen.emplace_back(Time::time(), text->text);
+    while (shown && Time::time() < 5) {  // the panel goes with the old scene
+        const std::string& now = shown->text;
+        if (connectingAt < 0 && now.rfind("Connecting", 0) == 0) connectingAt = Time::time();
+        if (seen.empty() || seen.back().second != now) seen.emplace_back(Time::time(), now);
         Engine::Get().Frame(0.005f);
-        if (!Ref<Text>(text)) break;  // the scene was reloaded
     }
     ASSERT_GE(seen.size(), 4u);
     EXPECT_EQ(seen[1].second, "Creating Lobby .");

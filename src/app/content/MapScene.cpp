@@ -56,6 +56,10 @@ void BuildMapScene(const std::string& mapName) {
         Log::Error("map " + mapName + " is missing");
     }
     if (!map.is_object()) map = nlohmann::json::object();
+    BuildMapFrom(map);
+}
+
+void BuildMapFrom(const nlohmann::json& map) {
     const float half = map.value("halfSize", 40.0f);
     // Taller than the biggest character's underside, so nobody walks over them.
     const float wallH = map.value("wallHeight", 8.0f);

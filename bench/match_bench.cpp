@@ -1,0 +1,190 @@
+// Whole matches, headless, against real time.
+//
+//   ClassicMatch  one classic match at the default content (City, 12 bots, the
+//                 autopilot playing), from the scene load to the match end,
+//                 in fixed 1/60 s frames. x_realtime: simulated real seconds
+//                 per second of CPU time.
+//   StressScene   a generated map with 200 bots and 20 000 props (the maps'
+//                 density, spread over a larger square), 20 simulated seconds
+//                 of play after the countdown.
+//
+// Heap allocations are counted by replacing operator new: allocs_per_frame
+// over the whole run, and steady_allocs_per_frame over frames in which no
+// character ate, spawned or was spawned (the frames in which nothing happens
+// must not allocate; an event such as a smoke puff or a pop-up may).
+//
+//   build-match/bench_match_bench --benchmark_counters_tabular=true
+// Replacing the global allocator is what counts allocations; GCC takes the
+// malloc/free pair below for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "app/autoplay/Autopilot.h"
+#include "app/autoplay/HeadlessMatches.h"
+#include "app/content/Content.h"
+#include "app/content/MapScene.h"
+#include "framework/fire/SettingsAssets.h"
+#include "match/Countdown_timer.h"
+#include "match/GameState.h"
+#include "match/GameStateManager.h"
+#include "match/LeaderBoardController.h"
+#include "match/MatchEvents.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StartupHooks.h"
+#include "platform/engine/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Log.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Game {
+    Game() {
+        Log::SetEchoLevel(Log::Level::Error);
+        PlayerPrefs::UseMemoryOnly();
+        Halvorn::Fire::SettingsAssets::LoadAll();
+        RegisterContent();
+        StartupHooks::RunAll();
+        HeadlessMatches::InstallRankingProbe();
+        MatchEvents::matchEnded.Add(Delegate<const MatchResult&>::Bind<&Game::OnEnd>(this));
+        LeaderBoardController::OnScore.Add(Delegate<>::Bind<&Game::OnGain>(this));
+    }
+    void OnEnd(const MatchResult& r) {
+        ended = true;
+        score = r.score;
+    }
+    void OnGain() { ++gains; }
+
+    void Begin(std::uint64_t seed) {
+        Engine::Get().Shutdown();
+        Random::InitState(seed);
+        GameState::setCurrentMode(0);
+        GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
+        Autopilot::Install();
+        ended = false;
+    }
+
+    // One frame, with its allocations sorted into event frames and quiet ones.
+    void Frame() {
+        const long long allocs = gAllocations.load(std::memory_order_relaxed);
+        const long long gainsBefore = gains;
+        const int objects = static_cast<int>(Engine::Get().objects().size());
+        Engine::Get().Frame(kFrame);
+        const long long spent = gAllocations.load(std::memory_order_relaxed) - allocs;
+        ++frames;
+        totalAllocs += spent;
+        const bool quiet = gains == gainsBefore && objects == static_cast<int>(Engine::Get().objects().size());
+        if (quiet && Countdown_timer::pause && Time::frameCount() > 60) {
+            ++quietFrames;
+            quietAllocs += spent;
+        }
+    }
+
+    bool ended = false;
+    int score = 0;
+    long long gains = 0, frames = 0, totalAllocs = 0, quietFrames = 0, quietAllocs = 0;
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+void Report(benchmark::State& state, const Game& g, double simulated) {
+    state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["sim_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = static_cast<double>(g.totalAllocs) / static_cast<double>(g.frames);
+    state.counters["steady_allocs_per_frame"] =
+        g.quietFrames ? static_cast<double>(g.quietAllocs) / static_cast<double>(g.quietFrames) : 0.0;
+    state.counters["quiet_frames_pct"] = 100.0 * static_cast<double>(g.quietFrames) / static_cast<double>(g.frames);
+}
+
+void ClassicMatch(benchmark::State& state) {
+    Game& g = TheGame();
+    g.frames = g.totalAllocs = g.quietFrames = g.quietAllocs = 0;
+    double simulated = 0;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Begin(seed++);
+        SceneManager::LoadSceneImmediate("City");
+        state.ResumeTiming();
+        const long long start = g.frames;
+        while (!g.ended) g.Frame();
+        simulated += static_cast<double>(g.frames - start) * kFrame;
+        benchmark::DoNotOptimize(g.score);
+    }
+    Report(state, g, simulated);
+}
+BENCHMARK(ClassicMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The maps' density (about one prop per 20 square units) over a square big
+// enough for 20 000 props, with a spawn point for each of the 200 bots.
+nlohmann::json StressMap(int props, int bots) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> u(0, 1);
+    const float half = std::sqrt(static_cast<float>(props) * 20.0f) / 2;
+    nlohmann::json map = {{"name", "Stress"}, {"halfSize", half}, {"wallHeight", 8.0}};
+    auto& points = map["spawnPoints"] = nlohmann::json::array();
+    for (int i = 0; i < bots; ++i) points.push_back({(u(rng) * 2 - 1) * half * 0.9f, (u(rng) * 2 - 1) * half * 0.9f});
+    auto& list = map["props"] = nlohmann::json::array();
+    const char* kinds[] = {"People", "CityProp", "Car", "Building"};
+    for (int i = 0; i < props; ++i) {
+        const int level = std::min(4, static_cast<int>(u(rng) * u(rng) * 5));
+        const float h = 0.6f + 0.5f * static_cast<float>(level);
+        const float w = level >= 3 ? 3.0f : level == 2 ? 1.8f : 0.5f;
+        list.push_back({{"kind", kinds[std::min(3, level)]},
+                        {"level", level},
+                        {"x", (u(rng) * 2 - 1) * (half - 3)},
+                        {"z", (u(rng) * 2 - 1) * (half - 3)},
+                        {"size", {w, h, w}}});
+    }
+    return map;
+}
+
+void StressScene(benchmark::State& state) {
+    Game& g = TheGame();
+    g.frames = g.totalAllocs = g.quietFrames = g.quietAllocs = 0;
+    static const nlohmann::json map = StressMap(20000, 200);
+    if (!SceneManager::Has("Stress")) SceneManager::Register("Stress", 90, [] { BuildMapFrom(map); });
+    ContentOverrides::enemyCount = 200;
+    double simulated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Begin(3);
+        SceneManager::LoadSceneImmediate("Stress");
+        while (!Countdown_timer::pause) g.Frame();  // the countdown is not the point here
+        state.ResumeTiming();
+        const long long start = g.frames;
+        for (int i = 0; i < 20 * 60 && !g.ended; ++i) g.Frame();
+        simulated += static_cast<double>(g.frames - start) * kFrame;
+    }
+    ContentOverrides::enemyCount.reset();
+    Report(state, g, simulated);
+}
+BENCHMARK(StressScene)->Unit(benchmark::kMillisecond)->Iterations(2);
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,88 @@
+// Characters and props with real colliders, for the contact rules: a player
+// and bots with body triggers and mouths, props with bodies, and the holder
+// they live under.
+#pragma once
+#include "framework/fire/settings/TestSettings.h"
+#include "match/MatchFixture.h"
+#include "match/ObjHolder.h"
+#include "match/objScore.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+class CharacterFixture : public MatchFixture {
+protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        Halvorn::Fire::Settings::TestSettings::instance->CurrentAiID = 0;
+        for (int k = 0; k < 10; ++k)
+            Resources::RegisterTemplate("enemy" + std::to_string(k), [] { return BuildCharacter<enemy>("enemy", "enemy"); });
+        Resources::RegisterTemplate("Player", [] { return BuildCharacter<playerControl>("Player", "Player"); });
+    }
+
+    template <typename T>
+    static GameObject* BuildCharacter(const char* name, const char* tag) {
+        auto* go = GameObject::Create(name);
+        go->setTag(tag);
+        go->setLayer(8);
+        auto* body = go->AddComponent<SphereCollider>();
+        body->setIsTrigger(true);
+        body->setCenter({0, 0.5f, 0});
+        auto* mouth = GameObject::Create("mouth", go->transform());
+        mouth->setTag("score");
+        auto* m = mouth->AddComponent<SphereCollider>();
+        m->setIsTrigger(true);
+        m->setRadius(0.3f);
+        m->setCenter({0, 0.3f, 0});
+        go->AddComponent<T>();
+        return go;
+    }
+
+    ObjHolder* Holder() {
+        auto* go = GameObject::Create("ObjHolder");
+        return go->AddComponent<ObjHolder>();
+    }
+
+    template <typename T>
+    T* Spawn(const char* name, Vec3 at, int level = 0, float scale = 1) {
+        // The first frame out of everyone's way, then into place.
+        GameObject* go = Resources::Instantiate(name, at + Vec3{1000, 0, 0});
+        Step();
+        go->transform()->setLocalScale({scale, scale, scale});
+        go->transform()->setPosition(at);
+        auto* c = go->GetComponent<T>();
+        c->scoreLevel = level;
+        c->scoreAddCount = {1, 3, 6};
+        c->scoreLevelCount = {10, 30};
+        c->scaleNum = {1, 2, 3};
+        return c;
+    }
+
+    objScore* Prop(Vec3 at, int level, ObjectType type = ObjectType::People, Vec3 size = {0.4f, 0.6f, 0.4f}) {
+        auto* go = GameObject::Create("prop");
+        go->transform()->setPosition(at + Vec3{0, size.y / 2, 0});
+        go->transform()->setLocalScale(size);
+        go->AddComponent<BoxCollider>();
+        go->AddComponent<MeshRenderer>();
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        auto* p = go->AddComponent<objScore>();
+        p->objLevel = level;
+        p->objectType = type;
+        return p;
+    }
+
+    // The match as if "GO!" had been shown: clock running at the match's pace.
+    void SkipCountdown() {
+        for (auto* cd : FindObjectsOfType<Countdown_timer>()) cd->setEnabled(false);
+        Countdown_timer::pause = true;
+        Time::setTimeScale(1);
+    }
+
+    // Time stands still: characters keep their places, physics and updates run.
+    void Freeze() { Time::setTimeScale(0); }
+    // One physics step's worth of frame at time scale 1.
+    void PhysicsStep() { Step(1, 0.02f); }
+};

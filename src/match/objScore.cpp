@@ -79,10 +79,6 @@ Routine objScore::ReturnLater() {
     if (auto* rb = GetComponent<Rigidbody>()) rb->setIsKinematic(true);
     const float away = GameSettings::instance ? GameSettings::instance->GameObjectSpawnTime : 90.0f;
     co_await WaitSeconds{away};
-    if (auto* rb = GetComponent<Rigidbody>()) rb->setIsKinematic(false);
-    // A little above its place, so that it drops back onto the ground.
-    transform()->setPosition(pos + Vec3{0, 1, 0});
-    transform()->setEulerAngles(rot);
     gameObject()->setTag("obj");
     gameObject()->setLayer(kEdibleLayer);
     if (Transform* holder = ObjHolder::Holder()) transform()->SetParent(holder);
@@ -91,5 +87,15 @@ Routine objScore::ReturnLater() {
         c->setEnabled(true);
     }
     if (auto* r = GetComponent<MeshRenderer>()) r->setEnabled(true);
+    // A little above its place, so that it drops back onto the ground. Placed
+    // once its collider is back (the move then reaches its body) and still
+    // kinematic at rest, so that it starts from there and not with the speed
+    // it had when it went.
+    transform()->setPosition(pos + Vec3{0, 1, 0});
+    transform()->setEulerAngles(rot);
+    if (auto* rb = GetComponent<Rigidbody>()) {
+        rb->setVelocity({0, 0, 0});
+        rb->setIsKinematic(false);
+    }
     away_ = false;
 }

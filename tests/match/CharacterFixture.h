@@ -40,6 +40,14 @@ protected:
         return go;
     }
 
+    GameObject* Ground() {
+        auto* g = GameObject::Create("Ground");
+        g->transform()->setPosition({0, -0.5f, 0});
+        g->transform()->setLocalScale({200, 1, 200});
+        g->AddComponent<BoxCollider>();
+        return g;
+    }
+
     ObjHolder* Holder() {
         auto* go = GameObject::Create("ObjHolder");
         return go->AddComponent<ObjHolder>();
@@ -60,14 +68,15 @@ protected:
         return c;
     }
 
-    objScore* Prop(Vec3 at, int level, ObjectType type = ObjectType::People, Vec3 size = {0.4f, 0.6f, 0.4f}) {
+    objScore* Prop(Vec3 at, int level, ObjectType type = ObjectType::People, Vec3 size = {0.4f, 0.6f, 0.4f},
+                   bool gravity = false) {
         auto* go = GameObject::Create("prop");
         go->transform()->setPosition(at + Vec3{0, size.y / 2, 0});
         go->transform()->setLocalScale(size);
         go->AddComponent<BoxCollider>();
         go->AddComponent<MeshRenderer>();
         auto* rb = go->AddComponent<Rigidbody>();
-        rb->setUseGravity(false);
+        rb->setUseGravity(gravity);
         auto* p = go->AddComponent<objScore>();
         p->objLevel = level;
         p->objectType = type;

@@ -47,12 +47,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SmokeTest,
                          ::testing::Values(SmokeCase{ObjectType::Building, 6, 6}, SmokeCase{ObjectType::Car, 3, 1},
                                            SmokeCase{ObjectType::People, 1, 1}, SmokeCase{ObjectType::CityProp, 1, 1}));
 
-// Eaten: credited, hidden, then back at its place (one unit up, falling in)
-// after the spawn time, ready to be eaten again.
+// Eaten: credited, hidden (it drops out of sight with its collider off),
+// then back at its place one unit up, falling onto the ground, after the
+// spawn time, ready to be eaten again.
 TEST_F(PropTest, APropGoesAwayAndComesBack) {
     GameSettings::instance->GameObjectSpawnTime = 10;
-    auto* bot = Spawn<enemy>("enemy0", {30, 0, 0}, 1);
-    objScore* prop = Prop({2, 0, 3}, 1);
+    Ground();
+    auto* bot = Spawn<enemy>("enemy0", {30, 0, 30}, 1);
+    objScore* prop = Prop({2, 0, 3}, 1, ObjectType::People, {0.4f, 0.6f, 0.4f}, true);
     Step();
     const Vec3 home = prop->pos;
     EXPECT_EQ(prop->tag(), "obj");
@@ -68,7 +70,7 @@ TEST_F(PropTest, APropGoesAwayAndComesBack) {
     EXPECT_EQ(prop->transform()->parent(), nullptr);
     EXPECT_FALSE(prop->GetComponent<BoxCollider>()->enabled());
     EXPECT_FALSE(prop->GetComponent<MeshRenderer>()->enabled());
-    bot->transform()->setPosition({30, 0, 0});
+    bot->gameObject()->SetActive(false);  // out of the way
 
     StepSeconds(1.6);
     EXPECT_TRUE(prop->GetComponent<Rigidbody>()->isKinematic());
@@ -79,7 +81,9 @@ TEST_F(PropTest, APropGoesAwayAndComesBack) {
     EXPECT_TRUE(prop->GetComponent<BoxCollider>()->enabled());
     EXPECT_FALSE(prop->GetComponent<BoxCollider>()->isTrigger());
     EXPECT_TRUE(prop->GetComponent<MeshRenderer>()->enabled());
+    StepSeconds(1.5);
     EXPECT_NEAR(prop->transform()->position().x, home.x, 1e-4);
+    EXPECT_NEAR(prop->transform()->position().y, home.y, 0.02f) << "back on the ground where it stood";
     GameSettings::instance->GameObjectSpawnTime = 90;
 }
 

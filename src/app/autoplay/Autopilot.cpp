@@ -63,6 +63,28 @@ void Autopilot::Think(GameObject& me) {
     const float size = me.transform()->lossyScale().x;
     const float belly = CharacterShape::kBellyHeight * size;
     flee_ = {0, 0, 0};
+    threats_.clear();
+    if (holder) {
+        // First the bigger bots in sight: run from those close by, and keep
+        // away from whatever lies near them.
+        for (Transform* child : holder->children()) {
+            GameObject* go = child->gameObject();
+            if (go == &me || !go->CompareTag("enemy")) continue;
+            const float theirs = child->lossyScale().x;
+            const Vec3 there = child->position();
+            if (theirs <= size * kClearlyBigger || !OnScreen(there)) continue;
+            const float danger = fleeRadius + 2.0f * theirs;
+            threats_.push_back({there.x, there.z, danger});
+            const Vec3 away = Flat(here - there);
+            const float d = std::max(glm::length(away), 0.1f);
+            if (d < danger) flee_ += away / d * (danger - d) / danger;
+        }
+    }
+    auto nearThreat = [this](Vec3 p) {
+        for (const Vec3& t : threats_)
+            if (glm::length(Vec2{p.x - t.x, p.z - t.y}) < t.z) return true;
+        return false;
+    };
     GameObject* best = nullptr;
     float bestScore = 0;
     if (holder) {
@@ -70,18 +92,11 @@ void Autopilot::Think(GameObject& me) {
             GameObject* go = child->gameObject();
             if (go == &me) continue;
             const Vec3 there = child->position();
-            if (!OnScreen(there)) continue;
-            const Vec3 away = Flat(here - there);
-            const float d = std::max(glm::length(away), 0.1f);
+            if (!OnScreen(there) || nearThreat(there)) continue;
+            const float d = std::max(glm::length(Flat(here - there)), 0.1f);
             float worth = 0;
             if (go->CompareTag("enemy")) {
                 const float theirs = child->lossyScale().x;
-                if (theirs > size * kClearlyBigger) {
-                    // Only a bot standing almost on top of the player can eat it.
-                    const float danger = fleeRadius + 2.0f * theirs;
-                    if (d < danger) flee_ += away / d * (danger - d) / danger;
-                    continue;
-                }
                 if (theirs < size * kClearlySmaller) worth = kBotWorth * theirs;
             } else if (go->CompareTag("obj")) {
                 const float h = VisibleHeight(*go);

@@ -5,6 +5,8 @@
 // sees (positions and sizes of what is drawn), never a bot's or prop's inner
 // state, and every choice it makes is a draw from the game's generator.
 #pragma once
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -34,6 +36,7 @@ private:
     Ref<Joystick> stick_;
     Ref<GameObject> target_;
     Vec3 flee_{0, 0, 0};
+    std::vector<Vec3> threats_;  // x, z and the radius to keep clear of
     Vec3 wander_{0, 0, 1};
     double nextThink_ = 0;
     double unstickUntil_ = -1;

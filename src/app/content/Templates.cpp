@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "app/looks/Looks.h"
 #include "match/EnemyInGame.h"
 #include "match/Visibility.h"
 #include "match/enemy.h"
@@ -32,10 +33,10 @@ SphereCollider* Trigger(GameObject* go, float radius, Vec3 center) {
 }
 
 // A character's mouth: the trigger that eats, tagged "score", a direct child of the root.
-void AddMouth(GameObject* root, float radius) {
+void AddMouth(GameObject* root, float radius, float height) {
     GameObject* mouth = GameObject::Create("mouth", root->transform());
     mouth->setTag("score");
-    Trigger(mouth, radius, {0, radius, 0});
+    Trigger(mouth, radius, {0, height, 0});
 }
 
 MeshRenderer* AddModel(GameObject* root, Color color) {
@@ -63,7 +64,7 @@ GameObject* BuildPlayer() {
     root->setTag("Player");
     root->setLayer(S::kCharacterLayer);
     AddModel(root, {0.95f, 0.75f, 0.2f});  // placeholder, replaced by the selected hero
-    AddMouth(root, S::kPlayerMouth);
+    AddMouth(root, S::kPlayerMouth, S::kPlayerMouth);
     MeshRenderer* ring = AddRing(root);
 
     GameObject* bar = GameObject::Create("ExpBar", root->transform());
@@ -90,6 +91,7 @@ GameObject* BuildPlayer() {
     pc->expSlider = slider;
     pc->levelUpParticles = levelUp;
     pc->colorQuad = ring;
+    Looks::DressPlayer(root);
     return root;
 }
 
@@ -108,7 +110,7 @@ GameObject* BuildBot(int k) {
         skins->skins.push_back(m);
     }
     body->gameObject()->AddComponent<Visibility>();
-    AddMouth(root, S::kBotMouth);
+    AddMouth(root, S::kBotMouth, 0);
     MeshRenderer* ring = AddRing(root);
     Trigger(root, S::kBodyRadius, {0, S::kBodyRadius, 0});
     auto* animator = root->AddComponent<Animator>();
@@ -123,6 +125,7 @@ GameObject* BuildBot(int k) {
     e->arrowTemplate = "arrow";
     e->players = 1 << S::kCharacterLayer;
     e->boundaries = 1 << S::kWallLayer;
+    Looks::DressBot(root, k);
     return root;
 }
 }  // namespace

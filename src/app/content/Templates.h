@@ -14,7 +14,12 @@ struct CharacterShape {
     static constexpr float kCapsuleRadius = 0.15f;
     static constexpr float kCapsuleHeight = 1.2f;
     static constexpr float kPlayerMouth = 0.12f;  // inside the capsule's reach
-    static constexpr float kBotMouth = 0.45f;
+    // A bot grabs a prop whose middle is within 1 unit of its own (it stops
+    // and turns the prop into a trigger for its mouth). The mouth, centred on
+    // the ground, reaches that far, so a prop is always eaten before it can be
+    // grabbed: a grabbed prop nobody eats would drop through the ground and
+    // never come back.
+    static constexpr float kBotMouth = 1.0f;
     static constexpr float kBodyRadius = 0.5f;    // the body trigger bots and the player touch with
     static constexpr int kCharacterLayer = 8;
     static constexpr int kWallLayer = 10;

@@ -1,5 +1,6 @@
 #include "match/battleManage.h"
 
+#include "match/GameOverPanel.h"
 #include "match/GameState.h"
 #include "match/GameStateManager.h"
 #include "match/LeaderBoardControllerBattle.h"
@@ -89,6 +90,9 @@ void battleManage::gameOver() {
     if (gameOverDO) return;
     gameOverDO = true;
 
+    // The screen lists the battle ranking: it must know before it opens.
+    if (GameObject* screen = gameOverUI.get())
+        if (auto* panel = screen->GetComponent<GameOverPanel>()) panel->isBattleMode = true;
     const int finalScore = MatchSetup::CloseMatch(*this, player.get(), gameOverUI.get(), timeShowText.get());
 
     if (auto* ranking = LeaderBoardControllerBattle::Instance.get())

@@ -1,4 +1,5 @@
 #include "match/CharacterFixture.h"
+#include "match/GameOverPanel.h"
 #include "match/GameStateManager.h"
 #include "match/LeaderBoardControllerBattle.h"
 #include "match/MatchEvents.h"
@@ -108,9 +109,15 @@ TEST_F(BattleTest, TheMatchIsCompletedWhenTheLastBotIsEaten) {
     EXPECT_EQ(GameState::gameEndType, GameEndType::Completed);
 }
 
-TEST_F(BattleTest, TheEndTakesTheBotsOffTheMap) {
+TEST_F(BattleTest, TheEndTakesTheBotsOffTheMapAndShowsTheBattleRanking) {
     Build(4, 2);
+    auto* screen = GameObject::Create("gameOverUI");
+    auto* panel = screen->AddComponent<GameOverPanel>();
+    screen->SetActive(false);
+    bm->gameOverUI = screen;
     bm->gameOver();
+    EXPECT_TRUE(panel->isBattleMode);
+    EXPECT_TRUE(screen->activeSelf());
     for (enemy* e : FindObjectsOfType<enemy>(true)) EXPECT_FALSE(e->gameObject()->activeSelf());
     EXPECT_TRUE(bm->player->activeSelf());
 }

@@ -4,6 +4,7 @@
 
 #include "app/content/ClassicTables.h"
 #include "match/Countdown_timer.h"
+#include "match/GameOverPanel.h"
 #include "match/LeaderBoardController.h"
 #include "match/LeaderBoardControllerBattle.h"
 #include "match/LoadingGameCanvasInGame.h"
@@ -81,6 +82,11 @@ void BuildMatchHud(gameManage& gm, battleManage& bm, bestScore& best) {
     GameObject* over = GameObject::Create("gameOverUI", c);
     best.scoreText = Label("scoreText", over->transform());
     best.bestScoreText = Label("bestScoreText", over->transform());
+    auto* screen = over->AddComponent<GameOverPanel>();
+    screen->titleLabel = Label("titleLabel", over->transform());
+    GameObject* reward = GameObject::Create("rewardObj", over->transform());
+    screen->rewardLabel = Label("rewardLabel", reward->transform());
+    screen->rewardObj = reward;
     over->SetActive(false);
     gm.gameOverUI = bm.gameOverUI = over;
 

@@ -1,9 +1,10 @@
 // Whole matches, headless, against real time.
 //
 //   ClassicMatch  one classic match at the default content (City, 12 bots, the
-//                 autopilot playing), from the scene load to the match end,
-//                 in fixed 1/60 s frames. x_realtime: simulated real seconds
-//                 per second of CPU time.
+//                 autopilot playing, the first match of a fresh install), from
+//                 the scene load to the match end, in fixed 1/60 s frames.
+//                 x_realtime: simulated real seconds per second of CPU time;
+//                 sim_s: how long the matches lasted (kills buy time).
 //   StressScene   a generated map with 200 bots and 20 000 props (the maps'
 //                 density, spread over a larger square), 20 simulated seconds
 //                 of play after the countdown.
@@ -36,6 +37,7 @@
 #include "match/GameStateManager.h"
 #include "match/LeaderBoardController.h"
 #include "match/MatchEvents.h"
+#include "match/name.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -77,8 +79,12 @@ struct Game {
     }
     void OnGain() { ++gains; }
 
+    // Every match as the first of a fresh install, so that runs compare:
+    // "TimesPlayedDino" and the label colours carry over between matches.
     void Begin(std::uint64_t seed) {
         Engine::Get().Shutdown();
+        PlayerPrefs::UseMemoryOnly();
+        name::LastColorID = 0;
         Random::InitState(seed);
         GameState::setCurrentMode(0);
         GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
@@ -136,6 +142,7 @@ void ClassicMatch(benchmark::State& state) {
         simulated += static_cast<double>(g.frames - start) * kFrame;
         benchmark::DoNotOptimize(g.score);
     }
+    state.counters["score"] = g.score;
     Report(state, g, simulated);
 }
 BENCHMARK(ClassicMatch)->Unit(benchmark::kMillisecond)->Iterations(5);

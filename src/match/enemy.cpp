@@ -300,9 +300,10 @@ void enemy::Contact(Collider& other) {
     if (!gameObject()->CompareTag("enemy")) return;  // eaten this step: on its way out
     GameObject* o = other.gameObject();
     if (o->CompareTag("obj")) {
+        // Distance first: this runs for every prop a bot brushes, every step.
+        if (glm::distance(Flat(o->transform()->position()), transform()->position()) >= kGrabRange) return;
         const auto* prop = o->GetComponent<objScore>();
         if (!prop || prop->objLevel > scoreLevel) return;
-        if (glm::distance(Flat(o->transform()->position()), transform()->position()) >= kGrabRange) return;
         // Grabbed: no other bot goes for it now, and the mouth takes it next.
         other.setIsTrigger(true);
         o->setTag("Untagged");

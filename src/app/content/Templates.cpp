@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/input/JoystickMover.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -32,11 +33,25 @@ SphereCollider* Trigger(GameObject* go, float radius, Vec3 center) {
     return t;
 }
 
-// A character's mouth: the trigger that eats, tagged "score", a direct child of the root.
-void AddMouth(GameObject* root, float radius, float height) {
+// A character's mouth: the trigger that eats, tagged "score", a direct child
+// of the root. It floats a hair above the ground: a trigger resting on the
+// ground would touch it, and be told so, on every physics step.
+constexpr float kAboveGround = 0.01f;
+
+GameObject* Mouth(GameObject* root) {
     GameObject* mouth = GameObject::Create("mouth", root->transform());
     mouth->setTag("score");
-    Trigger(mouth, radius, {0, height, 0});
+    return mouth;
+}
+
+void AddPlayerMouth(GameObject* root) { Trigger(Mouth(root), S::kPlayerMouth, {0, S::kPlayerMouth + kAboveGround, 0}); }
+
+// The bots' mouth is a flat box: as wide at the ground as their grab reaches.
+void AddBotMouth(GameObject* root) {
+    auto* box = Mouth(root)->AddComponent<BoxCollider>();
+    box->setSize({2 * S::kBotMouth, 0.5f, 2 * S::kBotMouth});
+    box->setCenter({0, 0.25f + kAboveGround, 0});
+    box->setIsTrigger(true);
 }
 
 MeshRenderer* AddModel(GameObject* root, Color color) {
@@ -64,7 +79,7 @@ GameObject* BuildPlayer() {
     root->setTag("Player");
     root->setLayer(S::kCharacterLayer);
     AddModel(root, {0.95f, 0.75f, 0.2f});  // placeholder, replaced by the selected hero
-    AddMouth(root, S::kPlayerMouth, S::kPlayerMouth);
+    AddPlayerMouth(root);
     MeshRenderer* ring = AddRing(root);
 
     GameObject* bar = GameObject::Create("ExpBar", root->transform());
@@ -81,7 +96,7 @@ GameObject* BuildPlayer() {
     cc->setRadius(S::kCapsuleRadius);
     cc->setHeight(S::kCapsuleHeight);
     cc->setCenter({0, S::kBellyHeight + S::kCapsuleHeight / 2, 0});
-    Trigger(root, S::kBodyRadius, {0, S::kBodyRadius, 0});
+    Trigger(root, S::kBodyRadius, {0, S::kBodyRadius + kAboveGround, 0});
     root->AddComponent<Animator>();
     root->AddComponent<AudioSource>()->clip = "roar";
     root->AddComponent<JoystickMover>()->speed = 6.0f;
@@ -110,9 +125,9 @@ GameObject* BuildBot(int k) {
         skins->skins.push_back(m);
     }
     body->gameObject()->AddComponent<Visibility>();
-    AddMouth(root, S::kBotMouth, 0);
+    AddBotMouth(root);
     MeshRenderer* ring = AddRing(root);
-    Trigger(root, S::kBodyRadius, {0, S::kBodyRadius, 0});
+    Trigger(root, S::kBodyRadius, {0, S::kBodyRadius + kAboveGround, 0});
     auto* animator = root->AddComponent<Animator>();
     root->AddComponent<EnemyData>()->dinoType = static_cast<DinoType>(k);
 

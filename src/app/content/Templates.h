@@ -15,11 +15,11 @@ struct CharacterShape {
     static constexpr float kCapsuleHeight = 1.2f;
     static constexpr float kPlayerMouth = 0.12f;  // inside the capsule's reach
     // A bot grabs a prop whose middle is within 1 unit of its own (it stops
-    // and turns the prop into a trigger for its mouth). The mouth, centred on
-    // the ground, reaches that far, so a prop is always eaten before it can be
+    // and turns the prop into a trigger for its mouth). The mouth reaches that
+    // far along the ground, so a prop is always eaten before it can be
     // grabbed: a grabbed prop nobody eats would drop through the ground and
     // never come back.
-    static constexpr float kBotMouth = 1.0f;
+    static constexpr float kBotMouth = 1.0f;  // half the mouth box's width
     static constexpr float kBodyRadius = 0.5f;    // the body trigger bots and the player touch with
     static constexpr int kCharacterLayer = 8;
     static constexpr int kWallLayer = 10;

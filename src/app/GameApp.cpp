@@ -18,6 +18,10 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
+#ifdef GOBBLE_HAS_WINDOW
+#include "app/looks/Looks.h"
+#include "platform/window/sdl/WindowMain.h"
+#endif
 #include "progression/ProgressReport.h"
 #include "progression/ProgressionServices.h"
 
@@ -102,10 +106,26 @@ int RunGame(const Options& o) {
     }
 
     bool headless = o.headless;
+#ifdef GOBBLE_HAS_WINDOW
+    // The window opens before the first scene: layouts read the screen size as they are built.
+    WindowOptions window;
+    window.size = o.window;
+    window.screenshot = o.screenshot;
+    window.frames = o.frames;
+    if (!headless && !OpenWindow(window)) {
+        if (!o.screenshot.empty()) {
+            std::cerr << "gobble: --screenshot needs a display (try xvfb-run)\n";
+            return 1;
+        }
+        headless = true;
+    }
+    Looks::Enable(!headless);  // models and HUD layout for the eye; headless scenes stay as they are
+#else
     if (!headless) {
         Log::Warning("this build has no window back end yet; playing headless");
         headless = true;
     }
+#endif
 
     // The lifecycle signals' home: one object that lives for the whole run.
     GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
@@ -118,7 +138,11 @@ int RunGame(const Options& o) {
     SceneManager::LoadSceneImmediate(scene);
     Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene, o.seed);
 
+#ifdef GOBBLE_HAS_WINDOW
+    const int rc = headless ? RunHeadless(o, reporter) : RunWindowed(window);
+#else
     const int rc = RunHeadless(o, reporter);
+#endif
 
     PlayerPrefs::Close();
     Engine::Get().Shutdown();

@@ -1,0 +1,133 @@
+#include "app/looks/HudLooks.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+
+namespace {
+struct Box {
+    Vec2 anchorMin, anchorMax, pivot, position, size;
+};
+constexpr Box kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+Box Centre(Vec2 position, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+Box TopLeft(Vec2 position, Vec2 size) { return {{0, 1}, {0, 1}, {0, 1}, position, size}; }
+
+// Lays the element out unless it already has a layout; false when it had one
+// (and then its style is left alone too).
+bool Lay(GameObject* go, const Box& b) {
+    if (!go || go->GetComponent<UIRect>()) return false;
+    auto* r = go->AddComponent<UIRect>();
+    r->anchorMin = b.anchorMin;
+    r->anchorMax = b.anchorMax;
+    r->pivot = b.pivot;
+    r->sizeDelta = b.size;
+    r->setAnchoredPosition(b.position);
+    return true;
+}
+
+GameObject* Child(GameObject* parent, const char* path) {
+    if (!parent) return nullptr;
+    Transform* t = parent->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void Style(GameObject* go, int size, Color color, TextAnchor anchor, bool bold = true) {
+    auto* t = go ? go->GetComponent<Text>() : nullptr;
+    if (!t) return;
+    t->fontSize = size;
+    t->color = color;
+    t->alignment = anchor;
+    t->fontStyle = bold ? Text::FontStyle::Bold : Text::FontStyle::Normal;
+    t->raycastTarget = false;
+}
+
+// A backdrop on an element that has no image of its own.
+void Backdrop(GameObject* go, Color color, bool catchesPresses) {
+    if (!go || go->GetComponent<Image>()) return;
+    auto* i = go->AddComponent<Image>();
+    i->color = color;
+    i->raycastTarget = catchesPresses;
+}
+
+void NoPresses(GameObject* go) {
+    if (auto* i = go ? go->GetComponent<Image>() : nullptr) i->raycastTarget = false;
+}
+
+constexpr Color kWhite{1, 1, 1, 1};
+
+void DressRanking(GameObject* canvas) {
+    GameObject* panel = Child(canvas, "LeaderBoard");
+    if (!Lay(panel, TopLeft({16, -78}, {300, 4 * 38}))) return;
+    int row = 0;
+    for (const char* line : {"firstPlayer", "secondPlayer", "thirdPlayer", "humanPlayer"}) {
+        GameObject* back = Child(panel, (std::string(line) + "Back").c_str());
+        // The place line stands a little apart from the top three.
+        const float y = -static_cast<float>(row) * 38 - (row == 3 ? 6.0f : 0.0f);
+        Lay(back, TopLeft({0, y}, {300, 34}));
+        NoPresses(back);
+        GameObject* text = Child(back, line);
+        if (Lay(text, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {4, 0}, {-20, 0}})) Style(text, 19, kWhite, TextAnchor::MiddleLeft);
+        ++row;
+    }
+}
+}  // namespace
+
+void HudLooks::Dress(GameObject* canvas) {
+    if (!canvas) return;
+    if (!canvas->GetComponent<CanvasScaler>()) {
+        auto* s = canvas->AddComponent<CanvasScaler>();
+        s->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        s->referenceResolution = {kReferenceWidth, kReferenceHeight};
+        s->matchWidthOrHeight = 0.5f;
+    }
+    GameObject* timer = Child(canvas, "timeShowText");
+    if (Lay(timer, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {170, 58}})) {
+        Style(timer, 38, kWhite, TextAnchor::MiddleCenter);
+        Backdrop(timer, {0.05f, 0.07f, 0.12f, 0.45f}, false);
+    }
+    GameObject* kills = Child(canvas, "scoreText");
+    if (Lay(kills, TopLeft({22, -18}, {300, 48}))) Style(kills, 28, kWhite, TextAnchor::MiddleLeft);
+    GameObject* warning = Child(canvas, "timeLastUI");
+    if (Lay(warning, Centre({0, 40}, {360, 220}))) {
+        GameObject* digits = Child(warning, "timeLastText");
+        if (Lay(digits, kStretch)) Style(digits, 130, {1.0f, 0.36f, 0.26f, 0.9f}, TextAnchor::MiddleCenter);
+    }
+    DressRanking(canvas);
+    GameObject* popup = Child(canvas, "scoreAddText");
+    if (Lay(popup, Centre({0, 110}, {260, 56}))) Style(popup, 36, {1, 0.9f, 0.2f, 1}, TextAnchor::MiddleCenter);
+
+    GameObject* over = Child(canvas, "gameOverUI");
+    if (Lay(over, kStretch)) {
+        Backdrop(over, {0.04f, 0.06f, 0.12f, 0.78f}, true);
+        GameObject* score = Child(over, "scoreText");
+        if (Lay(score, Centre({0, 70}, {700, 100}))) Style(score, 76, kWhite, TextAnchor::MiddleCenter);
+        GameObject* best = Child(over, "bestScoreText");
+        if (Lay(best, Centre({0, -10}, {700, 50}))) Style(best, 30, {0.95f, 0.88f, 0.55f, 1}, TextAnchor::MiddleCenter);
+    }
+    GameObject* countdown = Child(canvas, "Countdown");
+    if (Lay(countdown, kStretch)) {
+        GameObject* digits = Child(countdown, "coutdownDisplay");
+        if (Lay(digits, Centre({0, 30}, {600, 260}))) Style(digits, 170, kWhite, TextAnchor::MiddleCenter);
+    }
+    GameObject* quit = Child(canvas, "QuitGame");
+    if (Lay(quit, kStretch)) {
+        GameObject* panel = Child(quit, "quitPanel");
+        if (Lay(panel, kStretch)) {
+            Backdrop(panel, {0, 0, 0, 0.6f}, true);
+            GameObject* question = Child(panel, "quitText");
+            if (Lay(question, Centre({0, 70}, {800, 80}))) Style(question, 46, kWhite, TextAnchor::MiddleCenter);
+        }
+    }
+    GameObject* loading = Child(canvas, "LoadingGameCanvasInGame");
+    if (Lay(loading, kStretch)) {
+        GameObject* screen = Child(loading, "loadingChild");
+        if (Lay(screen, kStretch)) Backdrop(screen, {0.07f, 0.09f, 0.15f, 1}, true);
+        GameObject* text = Child(loading, "loadingText");
+        if (Lay(text, Centre({0, 0}, {900, 90}))) Style(text, 46, kWhite, TextAnchor::MiddleCenter);
+    }
+}

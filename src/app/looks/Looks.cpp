@@ -1,0 +1,86 @@
+#include "app/looks/Looks.h"
+
+#include "app/looks/HeroLooks.h"
+#include "app/looks/HeroMotion.h"
+#include "app/looks/HudLooks.h"
+#include "app/looks/LookSprites.h"
+#include "app/looks/PropLooks.h"
+#include "app/looks/SceneryLooks.h"
+#include "match/EnemyInGame.h"
+#include "match/objScore.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StartupHooks.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+
+// Before the heroes' stand-in templates (100), which then leave the names to ours.
+GOBBLE_STARTUP_HOOK(LooksInstall, 90) { Looks::Install(); }
+
+void Looks::Install() {
+    HeroLooks::RegisterModels();
+    PropLooks::RegisterModels();
+    SceneryLooks::RegisterModels();
+    LookSprites::RegisterAll();
+    HeroLooks::RegisterTemplates();
+    const auto listener = Delegate<const Scene&>::Bind<&Looks::OnSceneLoaded>();
+    if (!SceneManager::sceneLoaded.Contains(listener)) SceneManager::sceneLoaded.Add(listener);
+}
+
+Map Looks::MapNamed(const std::string& name) {
+    for (Map m : {Map::City, Map::SciFi, Map::Pirate, Map::Town})
+        if (ToString(m) == name) return m;
+    return Map::None;
+}
+
+void Looks::DressRing(GameObject* root) {
+    if (Transform* quad = root->transform()->Find("Ring/Quad"))
+        if (auto* r = quad->gameObject()->GetComponent<MeshRenderer>()) {
+            r->boundsSize = r->LocalBoundsSize();
+            r->mesh = "ring";
+        }
+}
+
+void Looks::DressBot(GameObject* root, int k) {
+    if (!enabled_ || !root) return;
+    const auto hero = static_cast<DinoType>(k >= 0 && k <= static_cast<int>(DinoType::Boy) ? k : 0);
+    if (Transform* model = root->transform()->Find("Model")) {
+        GameObject* body = model->gameObject();
+        if (auto* r = body->GetComponent<MeshRenderer>()) {
+            r->boundsSize = r->LocalBoundsSize();
+            r->mesh = HeroLooks::ModelName(hero);
+            r->material = HeroLooks::Skins(hero).front();
+        }
+        if (auto* skins = body->GetComponent<EnemyInGame>()) skins->skins = HeroLooks::Skins(hero);
+        body->AddComponent<HeroMotion>();
+    }
+    DressRing(root);
+}
+
+void Looks::DressPlayer(GameObject* root) {
+    if (!enabled_ || !root) return;
+    DressRing(root);
+}
+
+void Looks::DressProp(GameObject* prop, ObjectType kind, int level, Map map) {
+    if (!enabled_) return;
+    PropLooks::Dress(prop, kind, level, map);
+}
+
+void Looks::BuildScenery(Map map, float halfSize) {
+    if (!enabled_) return;
+    SceneryLooks::Build(map, halfSize);
+}
+
+void Looks::DressMap(const std::string& sceneName) {
+    const Map map = MapNamed(sceneName);
+    if (!enabled_ || map == Map::None) return;
+    for (objScore* prop : FindObjectsOfType<objScore>(true)) DressProp(prop->gameObject(), prop->objectType, prop->objLevel, map);
+    float half = 40;
+    if (GameObject* ground = GameObject::Find("Ground")) half = ground->transform()->localScale().x / 2;
+    BuildScenery(map, half);
+    if (GameObject* hud = GameObject::Find("Canvas"); hud && hud->GetComponent<Canvas>()) HudLooks::Dress(hud);
+}
+
+void Looks::OnSceneLoaded(const Scene& scene) { DressMap(scene.name); }

@@ -1,0 +1,45 @@
+// The look of the game: models for the heroes, bots, props and scenery, the
+// sprites, and the layout of the match HUD. Nothing here decides anything in
+// the game: no collider, tag, layer or random number is touched, so a match
+// plays out the same with or without its looks.
+//
+// The looks are dressed only when enabled, which the window does when it
+// opens: headless runs build exactly the scenes they always did. The models,
+// sprites and the hero templates are registered at start-up either way.
+//
+// Where the content calls in:
+//   - every bot template:    Looks::DressBot(root, k)   (bot k wears hero k)
+//   - the player template:   Looks::DressPlayer(root)
+//   - map scenes:            dressed when they have loaded (Looks::DressMap),
+//                            props with Looks::DressProp, scenery with
+//                            Looks::BuildScenery, the HUD with HudLooks.
+//   - heroes:                the "Game/<Hero>" and "Menu/<Hero>Menu" templates.
+#pragma once
+#include <string>
+
+#include "match/GameEnums.h"
+
+class GameObject;
+struct Scene;
+
+class Looks {
+public:
+    static void Enable(bool on = true) { enabled_ = on; }
+    static bool enabled() { return enabled_; }
+
+    // Registers models, sprites, hero templates and the scene listener.
+    static void Install();
+
+    static void DressBot(GameObject* root, int k);
+    static void DressPlayer(GameObject* root);
+    static void DressProp(GameObject* prop, ObjectType kind, int level, Map map);
+    static void BuildScenery(Map map, float halfSize);
+    // Dresses a freshly loaded map scene: props, scenery and HUD.
+    static void DressMap(const std::string& sceneName);
+    static Map MapNamed(const std::string& name);
+
+private:
+    static void OnSceneLoaded(const Scene& scene);
+    static void DressRing(GameObject* root);
+    static inline bool enabled_ = false;
+};

@@ -1,0 +1,234 @@
+#include "platform/render/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RendererVisibility.h"
+#include "platform/render/sdl/FrameScan.h"
+#include "platform/render/sdl/ParticleField.h"
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    // Normals through a rotation-and-scale matrix: divide by the squared scale
+    // of each axis, which is the inverse transpose without inverting.
+    mat3 m = mat3(iModel);
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(s2, vec3(1e-8)));
+    vWorld = world.xyz;
+    vColor = vec4(mix(aColor.rgb, aColor.rgb * iColor.rgb, aColor.a), iColor.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    // Wrapped diffuse: the shade turns away from the sun gently, so low-poly
+    // faces read as soft forms rather than hard black sides.
+    float diffuse = clamp(dot(n, uLightDir) * 0.65 + 0.35, 0.0, 1.0);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse);
+    float fog = 0.0;
+    if (uFog.y > uFog.x) fog = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    fragColor = vec4(mix(lit, uFogColor, fog * fog), vColor.a);
+}
+)";
+
+constexpr Color kSky{0.62f, 0.80f, 0.95f, 1};
+// Fog for perspective views: clear around the player, hazy at the far walls.
+constexpr float kFogStart = 45.0f, kFogEnd = 170.0f;
+constexpr float kOpaque = 0.995f;
+
+void Fill(MeshInstance& out, const Mat4& model, const Color& c) {
+    std::memcpy(out.model, glm::value_ptr(model), sizeof(out.model));
+    out.color[0] = c.r;
+    out.color[1] = c.g;
+    out.color[2] = c.b;
+    out.color[3] = c.a;
+}
+}  // namespace
+
+bool SceneRenderer::Init() {
+    if (!program_.Build(kVertex, kFragment, "scene")) return false;
+    uViewProjection_ = program_.Location("uViewProjection");
+    uLightDir_ = program_.Location("uLightDir");
+    uLightColor_ = program_.Location("uLightColor");
+    uSky_ = program_.Location("uSkyAmbient");
+    uGround_ = program_.Location("uGroundAmbient");
+    uEye_ = program_.Location("uEye");
+    uFogColor_ = program_.Location("uFogColor");
+    uFog_ = program_.Location("uFog");
+    glGenBuffers(1, &instanceBuffer_);
+    sphere_ = meshes_.IndexOf("sphere");
+    return true;
+}
+
+void SceneRenderer::Shutdown() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    instanceBuffer_ = 0;
+}
+
+Color SceneRenderer::ClearColorOf(const Camera& camera) {
+    return camera.clearFlags == Camera::ClearFlags::SolidColor ? camera.backgroundColor : kSky;
+}
+
+Mat4 SceneRenderer::Projection(const Camera& c, const Rect& viewport) const {
+    // The viewport's own shape: a camera drawing into an unregistered texture
+    // would otherwise take the screen's.
+    const float aspect = viewport.height > 0 ? viewport.width / viewport.height : 1.0f;
+    const float n = c.nearClipPlane, f = std::max(c.farClipPlane, c.nearClipPlane + 1e-3f);
+    if (c.orthographic) {
+        const float h = c.orthographicSize, w = h * aspect;
+        return glm::ortho(-w, w, -h, h, n, f);
+    }
+    return glm::perspective(c.fieldOfView * math::kDeg2Rad, aspect, n, f);
+}
+
+void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 eye, Vec3 forward) {
+    for (auto& list : opaque_) list.clear();
+    transparent_.clear();
+    for (MeshRenderer* r : RendererVisibility::renderers()) {
+        if (!RendererVisibility::SeenBy(*r, camera)) continue;
+        const Color color = r->material.color();
+        if (color.a <= 0.002f) continue;
+        const int mesh = meshes_.IndexOf(r->mesh);
+        if (static_cast<std::size_t>(mesh) >= opaque_.size()) opaque_.resize(meshes_.size());
+        const Mat4 model = r->transform()->localToWorldMatrix();
+        if (color.a >= kOpaque) {
+            Fill(opaque_[static_cast<std::size_t>(mesh)].emplace_back(), model, color);
+        } else {
+            Sorted& s = transparent_.emplace_back();
+            s.depth = glm::dot(Vec3(model[3]) - eye, forward);
+            s.mesh = mesh;
+            Fill(s.instance, model, color);
+        }
+    }
+    for (const ParticleSystem* ps : scan.particles()) {
+        if (!camera.LayerVisible(ps->gameObject()->layer())) continue;
+        ParticleField::ForEach(*ps, [&](const ParticleField::Particle& p) {
+            Sorted& s = transparent_.emplace_back();
+            s.depth = glm::dot(p.position - eye, forward);
+            s.mesh = sphere_;
+            Fill(s.instance, glm::scale(glm::translate(Mat4(1), p.position), Vec3(p.size)), p.color);
+        });
+    }
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
+}
+
+void SceneRenderer::Upload() {
+    upload_.clear();
+    ranges_.clear();
+    for (std::size_t m = 0; m < opaque_.size(); ++m) {
+        if (opaque_[m].empty()) continue;
+        ranges_.push_back({static_cast<int>(m), upload_.size(), opaque_[m].size()});
+        upload_.insert(upload_.end(), opaque_[m].begin(), opaque_[m].end());
+    }
+    opaqueRanges_ = ranges_.size();
+    // Neighbours in depth order that share a mesh still go in one draw.
+    for (const Sorted& s : transparent_) {
+        if (ranges_.size() > opaqueRanges_ && ranges_.back().mesh == s.mesh)
+            ++ranges_.back().count;
+        else
+            ranges_.push_back({s.mesh, upload_.size(), 1});
+        upload_.push_back(s.instance);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = upload_.size() * sizeof(MeshInstance);
+    if (upload_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max(upload_.size(), instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+}
+
+void SceneRenderer::SetUniforms(const Camera& camera, const FrameScan& scan, const Mat4& viewProjection, Vec3 eye) {
+    program_.Set(uViewProjection_, viewProjection);
+    Vec3 toLight = glm::normalize(Vec3{0.35f, 0.85f, -0.4f});
+    Vec3 lightColor{0.85f, 0.82f, 0.75f};
+    if (const Light* sun = scan.sun()) {
+        toLight = -sun->transform()->forward();
+        lightColor = Vec3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity * 0.85f;
+    }
+    program_.Set(uLightDir_, toLight);
+    program_.Set(uLightColor_, lightColor);
+    program_.Set(uSky_, Vec3{0.42f, 0.47f, 0.55f});
+    program_.Set(uGround_, Vec3{0.30f, 0.27f, 0.24f});
+    program_.Set(uEye_, eye);
+    const Color fog = ClearColorOf(camera);
+    program_.Set(uFogColor_, Vec3{fog.r, fog.g, fog.b});
+    // A top-down map has no horizon to fade into.
+    if (camera.orthographic)
+        glUniform2f(uFog_, 0, 0);
+    else
+        glUniform2f(uFog_, kFogStart, kFogEnd);
+}
+
+void SceneRenderer::Draw(const Camera& camera, const FrameScan& scan, const Rect& viewport) {
+    const Transform* t = camera.transform();
+    const Vec3 eye = t->position(), forward = t->forward();
+    Collect(camera, scan, eye, forward);
+    Upload();
+
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+               static_cast<GLsizei>(viewport.height));
+    program_.Use();
+    SetUniforms(camera, scan, Projection(camera, viewport) * camera.worldToCameraMatrix(), eye);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our world is left-handed and the camera mirrors it into OpenGL's
+    // right-handed view, which turns counter-clockwise faces clockwise.
+    glFrontFace(GL_CW);
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (std::size_t i = 0; i < ranges_.size(); ++i) {
+        if (i == opaqueRanges_) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const Range& r = ranges_[i];
+        GpuMesh& mesh = meshes_.Get(r.mesh);
+        mesh.DrawInstanced(instanceBuffer_, r.first, r.count);
+        ++stats_.drawCalls;
+        stats_.instances += static_cast<int>(r.count);
+        stats_.triangles += mesh.triangles() * r.count;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}

@@ -1,0 +1,20 @@
+// What the window draws over the 3D view from the main camera's point of
+// view, below the canvases: the characters' name labels (world texts), bars
+// that float in the world (the experience bar), and the floating joystick
+// where the finger or pointer is holding it.
+#pragma once
+#include <imgui/imgui.h>
+
+class FrameScan;
+class UiFonts;
+class Camera;
+
+class WorldOverlay {
+public:
+    void Paint(ImDrawList* list, const FrameScan& scan, const UiFonts& fonts);
+
+private:
+    void PaintLabels(ImDrawList* list, const FrameScan& scan, const UiFonts& fonts, const Camera& camera);
+    void PaintBars(ImDrawList* list, const FrameScan& scan, const Camera& camera);
+    void PaintJoysticks(ImDrawList* list, const FrameScan& scan);
+};

@@ -1,0 +1,88 @@
+#include "platform/window/sdl/GameWindow.h"
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "platform/render/Screen.h"
+#include "platform/system/Application.h"
+#include "platform/system/Log.h"
+#include "platform/window/sdl/WindowOptions.h"
+
+bool GameWindow::Open(const WindowOptions& options, bool hidden) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning(std::string("no display for a window: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    int w = WindowOptions::kDefaultWidth, h = WindowOptions::kDefaultHeight;
+    if (!options.size.empty() && !WindowOptions::ParseSize(options.size, w, h))
+        Log::Warning("window size '" + options.size + "' is not WxH; using 1280x720");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const std::string title(Application::productName);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        Log::Warning(std::string("cannot open a window: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        Log::Warning(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    if (epoxy_gl_version() < 33) {
+        Log::Warning("OpenGL " + std::to_string(epoxy_gl_version()) + " is older than 3.3; no window");
+        Close();
+        return false;
+    }
+    // Adaptive vsync where the driver has it, plain vsync otherwise.
+    if (options.vsync && !hidden) {
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    Log::Info("window {}x{}, OpenGL {} on {}", w, h, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+    SyncSize();
+    return true;
+}
+
+void GameWindow::Close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdlStarted_ = false;
+    Screen::ResetToHeadless();
+}
+
+Vec2 GameWindow::SyncSize() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Screen::SetSize(pw, ph);
+    width_ = Screen::width();
+    height_ = Screen::height();
+    return {ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f,
+            wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f};
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}

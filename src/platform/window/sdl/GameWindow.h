@@ -1,0 +1,33 @@
+// The SDL window and its OpenGL 3.3 core context: resizable, high-DPI aware
+// (the screen size the game sees is the drawable's pixels), fullscreen on
+// F11, vsync when asked. Hidden windows render just the same, which is how
+// screenshots are taken without anything popping up.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include "platform/engine/Math.h"
+
+struct WindowOptions;
+
+class GameWindow {
+public:
+    ~GameWindow() { Close(); }
+
+    // False (with the reason in the log) when there is no display or no
+    // OpenGL 3.3; nothing is left open then.
+    bool Open(const WindowOptions& options, bool hidden);
+    void Close();
+
+    // Puts the drawable's size into Screen; returns window points to pixels.
+    Vec2 SyncSize();
+    void ToggleFullscreen();
+    void Swap() { SDL_GL_SwapWindow(window_); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool sdlStarted_ = false;
+};

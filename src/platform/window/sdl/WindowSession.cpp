@@ -1,0 +1,94 @@
+#include "platform/window/sdl/WindowSession.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+
+#include "platform/audio/sdl/SdlAudio.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/sdl/SdlInput.h"
+#include "platform/render/Screen.h"
+#include "platform/system/Log.h"
+#include "platform/window/sdl/Screenshot.h"
+#include "platform/window/sdl/WindowRenderer.h"
+
+namespace {
+// The headless frame length: screenshots of a seed are the same picture on
+// every machine, however fast it draws.
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+}  // namespace
+
+WindowSession::WindowSession(WindowOptions options) : options_(std::move(options)) {}
+
+WindowSession::~WindowSession() {
+    audio_.reset();
+    renderer_.reset();
+    input_.reset();
+    offscreen_.Release();
+    window_.Close();
+}
+
+bool WindowSession::Open() {
+    const bool screenshot = !options_.screenshot.empty();
+    if (!window_.Open(options_, screenshot)) return false;
+    input_ = std::make_unique<SdlInput>(pointer_);
+    renderer_ = std::make_unique<WindowRenderer>(pointer_);
+    if (!renderer_->Init()) {
+        Log::Error("the window's renderer does not start");
+        return false;
+    }
+    renderer_->showStats = options_.stats;
+    // Screenshots are silent: nothing to hear, and no sound device needed.
+    if (!screenshot) audio_ = std::make_unique<SdlAudio>();
+    SyncWindow();
+    return true;
+}
+
+void WindowSession::SyncWindow() {
+    const Vec2 scale = window_.SyncSize();
+    input_->SetPixelScale(scale, Screen::width(), Screen::height());
+}
+
+int WindowSession::Run() { return options_.screenshot.empty() ? Play() : TakeScreenshot(); }
+
+int WindowSession::Play() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!input_->quitRequested()) {
+        const auto start = Clock::now();
+        const float delta = static_cast<float>(std::chrono::duration<double>(start - last).count());
+        last = start;
+        SyncWindow();
+        Engine::Get().Frame(delta);
+        if (audio_) audio_->Update();
+        const auto drawn = Clock::now();
+        window_.Swap();
+        if (input_->TakeFullscreenToggle()) window_.ToggleFullscreen();
+        if (input_->TakeStatsToggle()) renderer_->showStats = !renderer_->showStats;
+        FrameStats& s = renderer_->stats;
+        s.cpuMs = FrameStats::Smooth(s.cpuMs, Milliseconds(drawn - start));
+        s.frameMs = FrameStats::Smooth(s.frameMs, delta * 1000.0);
+    }
+    return 0;
+}
+
+int WindowSession::TakeScreenshot() {
+    const int frames = options_.frames > 0 ? options_.frames : WindowOptions::kScreenshotFrames;
+    for (int i = 0; i < frames && !input_->quitRequested(); ++i) {
+        SyncWindow();
+        if (!offscreen_.Ensure(Screen::width(), Screen::height())) {
+            Log::Error("no off-screen buffer for the screenshot");
+            return 1;
+        }
+        renderer_->SetFramebuffer(offscreen_.framebuffer());
+        Engine::Get().Frame(kFixedFrame);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer());
+    const bool saved = Screenshot::Save(options_.screenshot, Screen::width(), Screen::height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return saved ? 0 : 1;
+}

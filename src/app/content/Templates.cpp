@@ -116,15 +116,22 @@ GameObject* BuildBot(int k) {
     root->setLayer(S::kCharacterLayer);
     const float hue = static_cast<float>(k) / 10.0f;
     const Color base{0.3f + 0.6f * hue, 0.8f - 0.5f * hue, 0.5f};
-    MeshRenderer* body = AddModel(root, base);
-    auto* skins = body->gameObject()->AddComponent<EnemyInGame>();
+    // The model's root sits at the bot's origin (the bot puts it back there
+    // when it starts); the body stands on it.
+    GameObject* model = GameObject::Create("Model", root->transform());
+    GameObject* bodyObject = GameObject::Create("Body", model->transform());
+    bodyObject->transform()->setLocalPosition({0, 1, 0});
+    auto* body = bodyObject->AddComponent<MeshRenderer>();
+    body->mesh = "capsule";
+    body->material.setColor(base);
+    auto* skins = model->AddComponent<EnemyInGame>();
     skins->mRenderer = body;
     for (float shade : {1.0f, 0.75f, 0.55f}) {
         Material m("enemy" + std::to_string(k) + "_skin");
         m.setColor({base.r * shade, base.g * shade, base.b * shade});
         skins->skins.push_back(m);
     }
-    body->gameObject()->AddComponent<Visibility>();
+    bodyObject->AddComponent<Visibility>();
     AddBotMouth(root);
     MeshRenderer* ring = AddRing(root);
     Trigger(root, S::kBodyRadius, {0, S::kBodyRadius + kAboveGround, 0});

@@ -52,7 +52,9 @@ Parts CityPeople(int level) {
 Parts Astronaut(int level) {
     Parts p{P::Tinted("capsule", {0, -0.28f, 0}, {0.8f, 0.52f, 0.7f}), P::Fixed("sphere", {0, 0.55f, 0}, Vec3(0.68f), kWhite),
             P::Fixed("box", {0, 0.55f, 0.27f}, {0.44f, 0.26f, 0.16f}, {0.85f, 0.65f, 0.2f}),
-            P::Fixed("box", {0, -0.2f, -0.42f}, {0.55f, 0.6f, 0.22f}, kMetal)};
+            P::Fixed("box", {0, -0.2f, -0.42f}, {0.55f, 0.6f, 0.22f}, kMetal),
+            P::Fixed("box", {-0.17f, -0.86f, 0.04f}, {0.26f, 0.28f, 0.36f}, kMetal),
+            P::Fixed("box", {0.17f, -0.86f, 0.04f}, {0.26f, 0.28f, 0.36f}, kMetal)};
     if (level >= 1) {
         p.push_back(P::Fixed("cylinder", {0.2f, 0.95f, -0.1f}, {0.04f, 0.16f, 0.04f}, kMetal));
         p.push_back(P::Fixed("sphere", {0.2f, 1.12f, -0.1f}, Vec3(0.1f), kRed));
@@ -105,11 +107,12 @@ Parts Bus() {
 Parts Rover(int level) {
     Parts p{P::Tinted("box", {0, -0.14f, 0}, {1, 0.3f, 1}), P::Tinted("box", {0, 0.16f, 0.12f}, {0.72f, 0.32f, 0.42f}),
             P::Fixed("box", {0, 0.2f, 0.34f}, {0.62f, 0.2f, 0.02f}, kCyan), P::Fixed("box", {0, 0.02f, -0.3f}, {0.8f, 0.12f, 0.3f}, kMetal)};
-    Axles(p, {-0.34f, 0.0f, 0.34f}, -0.34f, 0.3f, 1.1f);
-    if (level >= 3) {  // the big rover carries a dish
+    if (level >= 3) {  // the big rover: six wheels and a dish
+        Axles(p, {-0.34f, 0.0f, 0.34f}, -0.34f, 0.3f, 1.1f);
         p.push_back(P::Fixed("cylinder", {0, 0.28f, -0.3f}, {0.06f, 0.1f, 0.03f}, kMetal));
         p.push_back(P::Fixed("sphere", {0, 0.4f, -0.32f}, {0.62f, 0.1f, 0.26f}, kWhite, {-25, 0, 0}));
-    } else {
+    } else {  // the buggy: four wheels and a whip antenna
+        Axles(p, {-0.3f, 0.3f}, -0.34f, 0.3f, 1.1f);
         p.push_back(P::Fixed("cylinder", {0.32f, 0.3f, -0.3f}, {0.02f, 0.16f, 0.01f}, kMetal));
         p.push_back(P::Fixed("sphere", {0.32f, 0.47f, -0.3f}, {0.06f, 0.06f, 0.025f}, kRed));
     }

@@ -113,7 +113,8 @@ MeshData MeshBuilder::Sphere(int slices, int stacks) {
     std::vector<Row> rows;
     for (int j = 0; j <= stacks; ++j) {
         const float phi = math::kPi * (static_cast<float>(j) / static_cast<float>(stacks) - 0.5f);
-        rows.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+        const bool pole = j == 0 || j == stacks;  // exactly closed, not a sliver of a ring
+        rows.push_back({pole ? 0.0f : 0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
     }
     AddLathe(m, rows.data(), static_cast<int>(rows.size()), slices);
     return m;
@@ -134,11 +135,11 @@ MeshData MeshBuilder::Capsule(int slices, int stacks) {
     const int half = std::max(stacks / 2, 2);
     for (int j = 0; j <= half; ++j) {  // lower cap, bottom up
         const float phi = math::kPi / 2 * (static_cast<float>(j) / static_cast<float>(half) - 1.0f);
-        rows.push_back({0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+        rows.push_back({j == 0 ? 0.0f : 0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
     }
     for (int j = 0; j <= half; ++j) {  // upper cap
         const float phi = math::kPi / 2 * static_cast<float>(j) / static_cast<float>(half);
-        rows.push_back({0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+        rows.push_back({j == half ? 0.0f : 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
     }
     AddLathe(m, rows.data(), static_cast<int>(rows.size()), slices);
     return m;

@@ -22,10 +22,12 @@ public:
     static bool IsDoubleSided(std::string_view name);
 
     static MeshData Box();
-    static MeshData Sphere(int slices = 14, int stacks = 9);
-    static MeshData Cylinder(int slices = 14);
-    static MeshData Capsule(int slices = 14, int stacks = 8);
-    static MeshData Cone(int slices = 14);
+    // Slices in fours and an even number of stacks put vertices on the axes,
+    // so round shapes reach exactly the sizes above.
+    static MeshData Sphere(int slices = 16, int stacks = 10);
+    static MeshData Cylinder(int slices = 16);
+    static MeshData Capsule(int slices = 16, int stacks = 8);
+    static MeshData Cone(int slices = 16);
     static MeshData Plane();
     static MeshData Quad();
     static MeshData Ring(float inner = 0.36f, int slices = 28);

@@ -141,7 +141,7 @@ GameObject* BuildBot(int k) {
     auto* e = root->AddComponent<enemy>();
     // Slower than the player's 6, so that a bigger player can catch them and
     // a smaller one can get away.
-    e->speed = 3.4f + 0.15f * static_cast<float>(k % 5);
+    e->speed = 3.0f + 0.15f * static_cast<float>(k % 5);
     e->animator = animator;
     e->colorQuad = ring;
     e->arrowTemplate = "arrow";

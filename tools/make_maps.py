@@ -9,8 +9,9 @@ Prop heights are what makes levels matter. The player's capsule floats with
 its underside at 1.0 x its scale (scales by level: 1, 1.35, 1.75, 2.2, 2.7) and
 is 0.15 x its scale round; a prop lower than the underside passes beneath it
 into its mouth, a prop taller than underside + radius stops it at its side
-before the mouth can reach. So a prop of level k stands between
-1.15 x scale[k-1] and scale[k]: eaten from level k on, a wall below it.
+before the mouth can reach. Growth stops within 0.1 of a level's scale, so a
+prop of level k stands between 1.15 x scale[k-1] and scale[k] - 0.1: eaten
+from level k on, a wall below it (tests/match/MapContent_test.cpp checks).
 """
 import json
 import math
@@ -28,7 +29,7 @@ SPAWN_POINTS = 24
 WALL_HEIGHT = 8.0
 
 # Heights by prop level (see above).
-HEIGHTS = {0: (0.45, 0.85), 1: (1.2, 1.3), 2: (1.58, 1.7), 3: (2.04, 2.15), 4: (2.56, 2.65)}
+HEIGHTS = {0: (0.45, 0.85), 1: (1.17, 1.24), 2: (1.56, 1.64), 3: (2.02, 2.09), 4: (2.54, 2.59)}
 
 # (kind, level, count, width range, depth range); depth None: as wide as deep.
 PROPS = [

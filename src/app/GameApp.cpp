@@ -77,7 +77,13 @@ int RunGame(const Options& o) {
     // The match's moments with --verbose; otherwise only what went wrong.
     Log::SetEchoLevel(o.verbose ? Log::Level::Info : Log::Level::Warning);
     Log::Open(dataDir);
-    PlayerPrefs::Open(dataDir);
+    // An autopilot run without a data folder of its own is a test or a
+    // benchmark: it must not play on from, nor write over, the player's
+    // progress, and a seed must give the same run every time.
+    if (o.autoplay && o.dataDir.empty())
+        PlayerPrefs::UseMemoryOnly();
+    else
+        PlayerPrefs::Open(dataDir);
     HookPrefsIntoEngine();
     Random::InitState(o.seed);
 

@@ -108,6 +108,13 @@ void HudLooks::Dress(GameObject* canvas) {
         if (Lay(score, Centre({0, 70}, {700, 100}))) Style(score, 76, kWhite, TextAnchor::MiddleCenter);
         GameObject* best = Child(over, "bestScoreText");
         if (Lay(best, Centre({0, -10}, {700, 50}))) Style(best, 30, {0.95f, 0.88f, 0.55f, 1}, TextAnchor::MiddleCenter);
+        GameObject* title = Child(over, "titleLabel");
+        if (Lay(title, Centre({0, 170}, {800, 90}))) Style(title, 64, {1, 0.85f, 0.3f, 1}, TextAnchor::MiddleCenter);
+        GameObject* reward = Child(over, "rewardObj");
+        if (Lay(reward, Centre({0, -80}, {500, 60}))) {
+            GameObject* points = Child(reward, "rewardLabel");
+            if (Lay(points, kStretch)) Style(points, 34, {0.6f, 0.95f, 0.6f, 1}, TextAnchor::MiddleCenter);
+        }
     }
     GameObject* countdown = Child(canvas, "Countdown");
     if (Lay(countdown, kStretch)) {

@@ -45,16 +45,19 @@ void Looks::DressRing(GameObject* root) {
 void Looks::DressBot(GameObject* root, int k) {
     if (!enabled_ || !root) return;
     const auto hero = static_cast<DinoType>(k >= 0 && k <= static_cast<int>(DinoType::Boy) ? k : 0);
-    if (Transform* model = root->transform()->Find("Model")) {
-        GameObject* body = model->gameObject();
-        if (auto* r = body->GetComponent<MeshRenderer>()) {
-            r->boundsSize = r->LocalBoundsSize();
-            r->mesh = HeroLooks::ModelName(hero);
-            r->material = HeroLooks::Skins(hero).front();
-        }
-        if (auto* skins = body->GetComponent<EnemyInGame>()) skins->skins = HeroLooks::Skins(hero);
-        body->AddComponent<HeroMotion>();
+    // The body is the renderer that wears the bot's skins.
+    auto* skins = root->GetComponentInChildren<EnemyInGame>(true);
+    MeshRenderer* body = skins ? skins->mRenderer.get() : nullptr;
+    if (!body)
+        if (Transform* model = root->transform()->Find("Model"))
+            body = model->gameObject()->GetComponentInChildren<MeshRenderer>(true);
+    if (body) {
+        body->boundsSize = body->LocalBoundsSize();
+        body->mesh = HeroLooks::ModelName(hero);
+        body->material = HeroLooks::Skins(hero).front();
+        body->gameObject()->AddComponent<HeroMotion>();
     }
+    if (skins) skins->skins = HeroLooks::Skins(hero);
     DressRing(root);
 }
 

@@ -85,7 +85,7 @@ void SciFiGround(float half) {
 
 void PirateGround(float half) {
     // Wet sand along the walls, the tide's line.
-    const Color wet{0.78f, 0.68f, 0.46f};
+    const Color wet{0.68f, 0.58f, 0.4f};
     Decal("Tide", {0, 0, half - 2}, {2 * half, 4}, wet);
     Decal("Tide", {0, 0, -half + 2}, {2 * half, 4}, wet);
     Decal("Tide", {half - 2, 0, 0}, {4, 2 * half}, wet, 0, 0.013f);
@@ -156,7 +156,7 @@ const SceneryLooks::Palette& SceneryLooks::PaletteOf(Map map) {
     static const std::array<Palette, 4> palettes{{
         {{0.64f, 0.80f, 0.95f}, {0.5f, 0.52f, 0.54f}, {0.55f, 0.56f, 0.6f}, {0.36f, 0.37f, 0.4f}, {1, 0.97f, 0.9f}, 1.0f},
         {{0.55f, 0.45f, 0.62f}, {0.82f, 0.48f, 0.32f}, {0.5f, 0.55f, 0.62f}, {0.7f, 0.38f, 0.26f}, {1, 0.9f, 0.85f}, 1.05f},
-        {{0.55f, 0.85f, 0.98f}, {0.93f, 0.84f, 0.6f}, {0.5f, 0.35f, 0.2f}, {0.2f, 0.55f, 0.75f}, {1, 0.95f, 0.82f}, 1.1f},
+        {{0.55f, 0.85f, 0.98f}, {0.8f, 0.7f, 0.48f}, {0.5f, 0.35f, 0.2f}, {0.2f, 0.55f, 0.75f}, {1, 0.95f, 0.82f}, 1.0f},
         {{0.68f, 0.84f, 0.96f}, {0.46f, 0.68f, 0.34f}, {0.6f, 0.58f, 0.54f}, {0.4f, 0.62f, 0.3f}, {1, 0.96f, 0.88f}, 1.0f},
     }};
     const int i = static_cast<int>(map);

@@ -59,9 +59,12 @@ ParticleField::Particle ParticleField::Make(const ParticleSystem& ps, std::uint3
     const float life = std::max(ps.startLifetime, 0.001f);
     const float f = std::clamp(age / life, 0.0f, 1.0f);
     Particle p;
-    p.position = t->position() + Offset(seed, index, age, life, ps.startSpeed) * scale;
-    p.size = ps.startSize * scale * (0.3f + 0.7f * (1 - f)) * 0.35f;
+    // Big effects (a building's smoke) grow less than their scale says, or a
+    // puff would swallow the screen; their order of size stays.
+    const float spread = std::pow(std::max(scale, 1e-3f), 0.6f);
+    p.position = t->position() + Offset(seed, index, age, life, ps.startSpeed) * spread;
+    p.size = std::pow(std::max(ps.startSize * scale, 1e-3f), 0.6f) * (0.3f + 0.7f * (1 - f)) * 0.35f;
     // Puffs, not pebbles: see-through from the start, gone by the end of their life.
-    p.color = ps.startColor.WithAlpha(ps.startColor.a * 0.6f * (1 - f * f));
+    p.color = ps.startColor.WithAlpha(ps.startColor.a * 0.5f * (1 - f * f));
     return p;
 }

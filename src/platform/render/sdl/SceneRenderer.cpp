@@ -179,11 +179,11 @@ void SceneRenderer::SetUniforms(const Camera& camera, const FrameScan& scan, con
     Vec3 lightColor{0.85f, 0.82f, 0.75f};
     if (const Light* sun = scan.sun()) {
         toLight = -sun->transform()->forward();
-        lightColor = Vec3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity * 0.85f;
+        lightColor = Vec3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity * 0.78f;
     }
     program_.Set(uLightDir_, toLight);
     program_.Set(uLightColor_, lightColor);
-    program_.Set(uSky_, Vec3{0.42f, 0.47f, 0.55f});
+    program_.Set(uSky_, Vec3{0.40f, 0.44f, 0.52f});
     program_.Set(uGround_, Vec3{0.30f, 0.27f, 0.24f});
     program_.Set(uEye_, eye);
     const Color fog = ClearColorOf(camera);

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <epoxy/gl.h>
+
 #include <chrono>
 
 #include "platform/audio/sdl/SdlAudio.h"
@@ -16,6 +18,7 @@ namespace {
 // The headless frame length: screenshots of a seed are the same picture on
 // every machine, however fast it draws.
 constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 10;
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -77,7 +80,13 @@ int WindowSession::Play() {
 }
 
 int WindowSession::TakeScreenshot() {
+    using Clock = std::chrono::steady_clock;
     const int frames = options_.frames > 0 ? options_.frames : WindowOptions::kScreenshotFrames;
+    // What a frame costs: the game's thread (engine and drawing calls), then
+    // the wait for the renderer to finish it (the rasteriser, for Mesa's
+    // software one). The first frames build meshes and fonts: left out.
+    double cpu = 0, wait = 0;
+    int measured = 0;
     for (int i = 0; i < frames && !input_->quitRequested(); ++i) {
         SyncWindow();
         if (!offscreen_.Ensure(Screen::width(), Screen::height())) {
@@ -85,7 +94,22 @@ int WindowSession::TakeScreenshot() {
             return 1;
         }
         renderer_->SetFramebuffer(offscreen_.framebuffer());
+        const auto start = Clock::now();
         Engine::Get().Frame(kFixedFrame);
+        const auto queued = Clock::now();
+        glFinish();
+        if (i >= kWarmUpFrames) {
+            cpu += Milliseconds(queued - start);
+            wait += Milliseconds(Clock::now() - queued);
+            ++measured;
+        }
+    }
+    if (measured > 0) {
+        const FrameStats& s = renderer_->stats;
+        Log::Info("screenshot {}x{}: {} frames, {:.2f} ms on the game's thread and {:.2f} ms waiting for the "
+                  "renderer per frame; last frame {} draw calls, {} instances, {} objects",
+                  Screen::width(), Screen::height(), measured, cpu / measured, wait / measured, s.drawCalls,
+                  s.instances, s.objects);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer());
     const bool saved = Screenshot::Save(options_.screenshot, Screen::width(), Screen::height());

@@ -104,8 +104,10 @@ int RunGame(const Options& o) {
             if (ToString(static_cast<Map>(m)) == o.map) GameState::setCurrentMap(m);
     if (o.bots) ContentOverrides::enemyCount = *o.bots;
 
-    // The autopilot plays matches, not menus: it starts in the chosen map.
-    const std::string scene = !o.scene.empty() ? o.scene : o.autoplay ? GameState::GetMapName() : FirstScene();
+    // The autopilot plays matches, not menus, and nobody can press the consent
+    // button headless: both start in the chosen map. A window starts at the top.
+    const bool startInMap = o.autoplay || o.headless;
+    const std::string scene = !o.scene.empty() ? o.scene : startInMap ? GameState::GetMapName() : FirstScene();
     if (!SceneManager::Has(scene)) {
         std::cerr << "gobble: unknown scene '" << scene << "'\n";
         return 2;
@@ -123,7 +125,9 @@ int RunGame(const Options& o) {
             std::cerr << "gobble: --screenshot needs a display (try xvfb-run)\n";
             return 1;
         }
-        headless = true;
+        std::cerr << "gobble: no display to open a window on; run with --headless "
+                     "(add --autoplay to watch the autopilot play)\n";
+        return 1;
     }
     Looks::Enable(!headless);  // models and HUD layout for the eye; headless scenes stay as they are
 #else

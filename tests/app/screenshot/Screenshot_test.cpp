@@ -3,6 +3,7 @@
 // that draws nothing, draws only sky, loses its ground, its props or its
 // characters fails here.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -60,7 +63,7 @@ bool OnPath(const char* tool) {
 fs::path Gobble() { return fs::read_symlink("/proc/self/exe").parent_path() / "gobble"; }
 
 // Runs the command (no shell) and returns its exit code, -1 on a timeout.
-int RunProgram(std::vector<std::string> args, std::chrono::seconds limit) {
+int RunProgram(std::vector<std::string> args, std::chrono::seconds limit, const fs::path& output = {}) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -70,8 +73,14 @@ int RunProgram(std::vector<std::string> args, std::chrono::seconds limit) {
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (!output.empty())
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -2;
+    const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return -2;
     const auto until = std::chrono::steady_clock::now() + limit;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -176,6 +185,40 @@ TEST_P(ScreenshotTest, ShowsTheMapWithItsGroundPropsAndCharacters) {
     EXPECT_GT(colourful, below / 50) << "no props in view";
     EXPECT_GT(playerPixels, 12) << "no player in the middle of the view";
     EXPECT_GT(labelPixels, 40) << "no characters' name labels, rings or arrows";
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The window only draws: a whole match played in the window (looks, drawing,
+// interface and all) ends exactly as the same seed ends headless.
+TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!fs::exists(Gobble())) GTEST_SKIP() << "build the gobble executable first";
+    const fs::path dir = fs::temp_directory_path() / ("gobble-parity-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    // Few bots, so that kills add little time and the clock ends the match
+    // well inside the frames both runs play.
+    constexpr int kMatchFrames = 9000;  // 150 s of 1/60 s frames
+    const std::vector<std::string> match{"--scene", "Town", "--seed", "8", "--autoplay", "--bots", "4"};
+    std::vector<std::string> headless{Gobble().string(), "--headless", "--seconds", std::to_string(kMatchFrames / 60),
+                                      "--data-dir", (dir / "headless").string()};
+    std::vector<std::string> windowed{"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", Gobble().string(),
+                                      "--screenshot", (dir / "last.png").string(), "--frames",
+                                      std::to_string(kMatchFrames), "--window", "256x144", "--data-dir",
+                                      (dir / "window").string()};
+    headless.insert(headless.end(), match.begin(), match.end());
+    windowed.insert(windowed.end(), match.begin(), match.end());
+    ASSERT_EQ(RunProgram(headless, std::chrono::seconds(120), dir / "headless.txt"), 0);
+    ASSERT_EQ(RunProgram(windowed, std::chrono::seconds(400), dir / "window.txt"), 0);
+    const std::string expected = Slurp(dir / "headless.txt"), seen = Slurp(dir / "window.txt");
+    fs::remove_all(dir);
+    ASSERT_NE(expected.find("\"match_end\""), std::string::npos) << "the match did not end in " << kMatchFrames << " frames";
+    EXPECT_EQ(seen, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, ScreenshotTest, ::testing::Values(Map::City, Map::SciFi, Map::Pirate, Map::Town),

@@ -45,7 +45,8 @@ void HeroMotion::LateUpdate() {
     const Animator* a = animator_.get();
     const float dt = Time::deltaTime();
     const float speed = a ? std::clamp(a->GetFloat("Speed"), 0.0f, 2.0f) : 0.0f;
-    const float pace = a && a->HasParameter("AnimSpeed") ? std::clamp(a->GetFloat("AnimSpeed"), 0.3f, 2.0f) : 1.0f;
+    const float pace =
+        a && a->HasParameter("AnimSpeed") ? std::clamp(a->GetFloat("AnimSpeed"), 0.3f, 2.0f) : 1.0f;
     amount_ += (std::min(speed, 1.0f) - amount_) * std::min(1.0f, dt * 10.0f);
     phase_ = std::fmod(phase_ + dt * kStride * pace * (0.6f + speed) * math::kPi, 2 * math::kPi);
 

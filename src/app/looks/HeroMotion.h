@@ -16,10 +16,10 @@ class AnimatorController;
 
 class HeroMotion : public Component {
 public:
-    static constexpr float kBob = 0.09f;        // model units at full speed
-    static constexpr float kWaddle = 7.0f;      // degrees
-    static constexpr float kStride = 2.2f;      // steps per second at Speed 1
-    static constexpr float kLunge = 0.28f;      // forward, model units
+    static constexpr float kBob = 0.09f;    // model units at full speed
+    static constexpr float kWaddle = 7.0f;  // degrees
+    static constexpr float kStride = 2.2f;  // steps per second at Speed 1
+    static constexpr float kLunge = 0.28f;  // forward, model units
     static constexpr float kAttackLength = 0.32f;
 
     static std::shared_ptr<const AnimatorController> Controller();

@@ -71,7 +71,8 @@ void DressRanking(GameObject* canvas) {
         Lay(back, TopLeft({0, y}, {300, 34}));
         NoPresses(back);
         GameObject* text = Child(back, line);
-        if (Lay(text, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {4, 0}, {-20, 0}})) Style(text, 19, kWhite, TextAnchor::MiddleLeft);
+        if (Lay(text, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {4, 0}, {-20, 0}}))
+            Style(text, 19, kWhite, TextAnchor::MiddleLeft);
         ++row;
     }
 }
@@ -99,7 +100,8 @@ void HudLooks::Dress(GameObject* canvas) {
     }
     DressRanking(canvas);
     GameObject* popup = Child(canvas, "scoreAddText");
-    if (Lay(popup, Centre({0, 110}, {260, 56}))) Style(popup, 36, {1, 0.9f, 0.2f, 1}, TextAnchor::MiddleCenter);
+    if (Lay(popup, Centre({0, 110}, {260, 56})))
+        Style(popup, 36, {1, 0.9f, 0.2f, 1}, TextAnchor::MiddleCenter);
 
     GameObject* over = Child(canvas, "gameOverUI");
     if (Lay(over, kStretch)) {
@@ -107,9 +109,11 @@ void HudLooks::Dress(GameObject* canvas) {
         GameObject* score = Child(over, "scoreText");
         if (Lay(score, Centre({0, 70}, {700, 100}))) Style(score, 76, kWhite, TextAnchor::MiddleCenter);
         GameObject* best = Child(over, "bestScoreText");
-        if (Lay(best, Centre({0, -10}, {700, 50}))) Style(best, 30, {0.95f, 0.88f, 0.55f, 1}, TextAnchor::MiddleCenter);
+        if (Lay(best, Centre({0, -10}, {700, 50})))
+            Style(best, 30, {0.95f, 0.88f, 0.55f, 1}, TextAnchor::MiddleCenter);
         GameObject* title = Child(over, "titleLabel");
-        if (Lay(title, Centre({0, 170}, {800, 90}))) Style(title, 64, {1, 0.85f, 0.3f, 1}, TextAnchor::MiddleCenter);
+        if (Lay(title, Centre({0, 170}, {800, 90})))
+            Style(title, 64, {1, 0.85f, 0.3f, 1}, TextAnchor::MiddleCenter);
         GameObject* reward = Child(over, "rewardObj");
         if (Lay(reward, Centre({0, -80}, {500, 60}))) {
             GameObject* points = Child(reward, "rewardLabel");
@@ -127,7 +131,8 @@ void HudLooks::Dress(GameObject* canvas) {
         if (Lay(panel, kStretch)) {
             Backdrop(panel, {0, 0, 0, 0.6f}, true);
             GameObject* question = Child(panel, "quitText");
-            if (Lay(question, Centre({0, 70}, {800, 80}))) Style(question, 46, kWhite, TextAnchor::MiddleCenter);
+            if (Lay(question, Centre({0, 70}, {800, 80})))
+                Style(question, 46, kWhite, TextAnchor::MiddleCenter);
         }
     }
     GameObject* loading = Child(canvas, "LoadingGameCanvasInGame");

@@ -8,10 +8,13 @@
 #include "progression/stats/EnumValues.h"
 
 namespace {
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 void Put(Texture& t, int x, int y, float r, float g, float b, float a) {
-    const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4;
+    const auto i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4;
     t.rgba[i] = Byte(r);
     t.rgba[i + 1] = Byte(g);
     t.rgba[i + 2] = Byte(b);
@@ -36,7 +39,8 @@ Texture LookSprites::Arrow() {
         for (int x = 0; x < kArrowSize; ++x) {
             const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             // Inside means on the inner side of all four edges of the arrowhead.
-            const float d = std::max({-edge(tip, left, p), -edge(left, notch, p), -edge(notch, right, p), -edge(right, tip, p)});
+            const float d = std::max(
+                {-edge(tip, left, p), -edge(left, notch, p), -edge(notch, right, p), -edge(right, tip, p)});
             const float fill = Cover(d + 3.0f), rim = Cover(d);
             const float shade = fill > 0 ? 1.0f : 0.15f;
             Put(t, x, y, shade, shade, shade, std::max(fill, rim * 0.8f));
@@ -49,7 +53,8 @@ Texture LookSprites::Swatch(const std::string& name, float r, float g, float b) 
     const float c = static_cast<float>(kSwatchSize) / 2, radius = c - 2;
     for (int y = 0; y < kSwatchSize; ++y)
         for (int x = 0; x < kSwatchSize; ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c) - radius;
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c) - radius;
             // A light from the upper left makes the swatch read as a ball of paint.
             const float light = 1.0f + 0.25f * (c - static_cast<float>(x + y) / 2) / c;
             const bool rim = d > -3;

@@ -79,11 +79,13 @@ void Looks::BuildScenery(Map map, float halfSize) {
 void Looks::DressMap(const std::string& sceneName) {
     const Map map = MapNamed(sceneName);
     if (!enabled_ || map == Map::None) return;
-    for (objScore* prop : FindObjectsOfType<objScore>(true)) DressProp(prop->gameObject(), prop->objectType, prop->objLevel, map);
+    for (objScore* prop : FindObjectsOfType<objScore>(true))
+        DressProp(prop->gameObject(), prop->objectType, prop->objLevel, map);
     float half = 40;
     if (GameObject* ground = GameObject::Find("Ground")) half = ground->transform()->localScale().x / 2;
     BuildScenery(map, half);
-    if (GameObject* hud = GameObject::Find("Canvas"); hud && hud->GetComponent<Canvas>()) HudLooks::Dress(hud);
+    if (GameObject* hud = GameObject::Find("Canvas"); hud && hud->GetComponent<Canvas>())
+        HudLooks::Dress(hud);
 }
 
 void Looks::OnSceneLoaded(const Scene& scene) { DressMap(scene.name); }

@@ -1,5 +1,6 @@
 #include "app/looks/ModelPart.h"
 
 Mat4 ModelPart::Matrix() const {
-    return glm::translate(Mat4(1), position) * glm::mat4_cast(math::FromEuler(rotation)) * glm::scale(Mat4(1), scale);
+    return glm::translate(Mat4(1), position) * glm::mat4_cast(math::FromEuler(rotation)) *
+           glm::scale(Mat4(1), scale);
 }

@@ -19,7 +19,8 @@ struct ModelPart {
     Mat4 Matrix() const;
 
     // A part that keeps its own colour, and one the material colour tints.
-    static ModelPart Fixed(std::string mesh, Vec3 position, Vec3 scale, Color color, Vec3 rotation = {0, 0, 0}) {
+    static ModelPart Fixed(std::string mesh, Vec3 position, Vec3 scale, Color color,
+                           Vec3 rotation = {0, 0, 0}) {
         return {std::move(mesh), position, rotation, scale, color, false};
     }
     static ModelPart Tinted(std::string mesh, Vec3 position, Vec3 scale, Color shade = Color::White(),

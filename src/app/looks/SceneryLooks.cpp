@@ -44,7 +44,8 @@ GameObject* Piece(const std::string& name, const std::string& mesh, Vec3 positio
 
 void Recolor(const char* name, Color c) {
     if (GameObject* go = GameObject::Find(name))
-        if (auto* r = go->GetComponent<MeshRenderer>()) r->material.setColor(c.WithAlpha(r->material.color().a));
+        if (auto* r = go->GetComponent<MeshRenderer>())
+            r->material.setColor(c.WithAlpha(r->material.color().a));
 }
 
 // Flat marks on the ground, a hair above it.
@@ -106,7 +107,9 @@ void TownGround(float half) {
     for (unsigned i = 0; i < 30; ++i) {
         const float x = (Spread(i, 7) * 2 - 1) * (half - 3), z = (Spread(i, 8) * 2 - 1) * (half - 3);
         Piece("Flowers", "sphere", {x, 0.05f, z}, {0.5f, 0.12f, 0.5f},
-              i % 3 == 0 ? Color{0.95f, 0.9f, 0.4f} : i % 3 == 1 ? Color{0.95f, 0.5f, 0.6f} : Color{0.8f, 0.8f, 0.98f});
+              i % 3 == 0   ? Color{0.95f, 0.9f, 0.4f}
+              : i % 3 == 1 ? Color{0.95f, 0.5f, 0.6f}
+                           : Color{0.8f, 0.8f, 0.98f});
     }
 }
 
@@ -116,7 +119,8 @@ void Beyond(Map map, float half) {
     Piece("Outside", "plane", {0, -0.02f, 0}, {60, 1, 60}, pal.outside);
     const unsigned count = map == Map::City ? 56 : 40;
     for (unsigned i = 0; i < count; ++i) {
-        const float a = (static_cast<float>(i) + Spread(i, 9) * 0.6f) / static_cast<float>(count) * 2 * math::kPi;
+        const float a =
+            (static_cast<float>(i) + Spread(i, 9) * 0.6f) / static_cast<float>(count) * 2 * math::kPi;
         const float r = SceneryLooks::kSkylineFrom + Spread(i, 10) * 45 + (half - 40);
         const Vec3 at{std::cos(a) * r, 0, std::sin(a) * r};
         const float s = Spread(i, 11);
@@ -130,7 +134,9 @@ void Beyond(Map map, float half) {
             case Map::SciFi: {
                 const float w = 14 + s * 24, h = 8 + Spread(i, 12) * 22;
                 Piece("Hill", "cone", {at.x, h / 2, at.z}, {w, h, w}, {0.62f, 0.3f + s * 0.1f, 0.22f});
-                if (i % 5 == 0) Piece("FarDome", "sphere", {at.x * 0.9f, 0, at.z * 0.9f}, Vec3(12), {0.85f, 0.88f, 0.92f});
+                if (i % 5 == 0)
+                    Piece("FarDome", "sphere", {at.x * 0.9f, 0, at.z * 0.9f}, Vec3(12),
+                          {0.85f, 0.88f, 0.92f});
                 break;
             }
             case Map::Pirate: {
@@ -143,10 +149,12 @@ void Beyond(Map map, float half) {
             case Map::Town: {
                 const float w = 20 + s * 26;
                 Piece("Hill", "sphere", {at.x, 0, at.z}, {w, 8 + s * 10, w}, {0.42f, 0.62f + s * 0.1f, 0.3f});
-                Piece("FarTree", "Town/Pine", {at.x * 0.93f, 5, at.z * 0.93f}, {3, 5, 3}, {0.22f, 0.48f, 0.25f});
+                Piece("FarTree", "Town/Pine", {at.x * 0.93f, 5, at.z * 0.93f}, {3, 5, 3},
+                      {0.22f, 0.48f, 0.25f});
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -154,10 +162,30 @@ void Beyond(Map map, float half) {
 
 const SceneryLooks::Palette& SceneryLooks::PaletteOf(Map map) {
     static const std::array<Palette, 4> palettes{{
-        {{0.64f, 0.80f, 0.95f}, {0.5f, 0.52f, 0.54f}, {0.55f, 0.56f, 0.6f}, {0.36f, 0.37f, 0.4f}, {1, 0.97f, 0.9f}, 1.0f},
-        {{0.55f, 0.45f, 0.62f}, {0.82f, 0.48f, 0.32f}, {0.5f, 0.55f, 0.62f}, {0.7f, 0.38f, 0.26f}, {1, 0.9f, 0.85f}, 1.05f},
-        {{0.55f, 0.85f, 0.98f}, {0.8f, 0.7f, 0.48f}, {0.5f, 0.35f, 0.2f}, {0.2f, 0.55f, 0.75f}, {1, 0.95f, 0.82f}, 1.0f},
-        {{0.68f, 0.84f, 0.96f}, {0.46f, 0.68f, 0.34f}, {0.6f, 0.58f, 0.54f}, {0.4f, 0.62f, 0.3f}, {1, 0.96f, 0.88f}, 1.0f},
+        {{0.64f, 0.80f, 0.95f},
+         {0.5f, 0.52f, 0.54f},
+         {0.55f, 0.56f, 0.6f},
+         {0.36f, 0.37f, 0.4f},
+         {1, 0.97f, 0.9f},
+         1.0f},
+        {{0.55f, 0.45f, 0.62f},
+         {0.82f, 0.48f, 0.32f},
+         {0.5f, 0.55f, 0.62f},
+         {0.7f, 0.38f, 0.26f},
+         {1, 0.9f, 0.85f},
+         1.05f},
+        {{0.55f, 0.85f, 0.98f},
+         {0.8f, 0.7f, 0.48f},
+         {0.5f, 0.35f, 0.2f},
+         {0.2f, 0.55f, 0.75f},
+         {1, 0.95f, 0.82f},
+         1.0f},
+        {{0.68f, 0.84f, 0.96f},
+         {0.46f, 0.68f, 0.34f},
+         {0.6f, 0.58f, 0.54f},
+         {0.4f, 0.62f, 0.3f},
+         {1, 0.96f, 0.88f},
+         1.0f},
     }};
     const int i = static_cast<int>(map);
     return palettes[static_cast<std::size_t>(i >= 0 && i < 4 ? i : 0)];
@@ -165,7 +193,8 @@ const SceneryLooks::Palette& SceneryLooks::PaletteOf(Map map) {
 
 void SceneryLooks::RegisterModels() {
     // Tall arena pieces, in the unit box they replace.
-    Parts tower{P::Tinted("box", {0, -0.02f, 0}, {0.8f, 0.96f, 0.8f}), P::Fixed("box", {0, 0.48f, 0}, {0.9f, 0.04f, 0.9f}, kInk),
+    Parts tower{P::Tinted("box", {0, -0.02f, 0}, {0.8f, 0.96f, 0.8f}),
+                P::Fixed("box", {0, 0.48f, 0}, {0.9f, 0.04f, 0.9f}, kInk),
                 P::Fixed("cylinder", {0, 0.55f, 0}, {0.06f, 0.05f, 0.06f}, kInk)};
     for (int i = 0; i < 6; ++i)
         for (float face : {-1.0f, 1.0f}) {
@@ -176,18 +205,21 @@ void SceneryLooks::RegisterModels() {
     ModelCatalog::Register("City/Tower", tower);
     Parts mast{P::Fixed("cylinder", {0, -0.47f, 0}, {0.9f, 0.03f, 0.9f}, {0.5f, 0.52f, 0.56f}),
                P::Tinted("cylinder", {0, 0, 0}, {0.22f, 0.48f, 0.22f})};
-    for (float y : {-0.2f, 0.1f, 0.35f}) mast.push_back(P::Fixed("cylinder", {0, y, 0}, {0.7f, 0.01f, 0.7f}, {0.3f, 0.9f, 0.95f}));
+    for (float y : {-0.2f, 0.1f, 0.35f})
+        mast.push_back(P::Fixed("cylinder", {0, y, 0}, {0.7f, 0.01f, 0.7f}, {0.3f, 0.9f, 0.95f}));
     mast.push_back(P::Fixed("sphere", {0, 0.5f, 0}, {0.3f, 0.05f, 0.3f}, {0.95f, 0.25f, 0.2f}));
     ModelCatalog::Register("SciFi/Mast", mast);
     Parts palm{P::Fixed("cylinder", {0, -0.1f, 0}, {0.3f, 0.42f, 0.3f}, {0.55f, 0.38f, 0.22f})};
     for (int i = 0; i < 6; ++i)
-        palm.push_back(P::Tinted("box", {0, 0.34f, 0}, {1.8f, 0.02f, 0.35f}, Color::White(), {0, static_cast<float>(i) * 60.0f, -15}));
+        palm.push_back(P::Tinted("box", {0, 0.34f, 0}, {1.8f, 0.02f, 0.35f}, Color::White(),
+                                 {0, static_cast<float>(i) * 60.0f, -15}));
     palm.push_back(P::Fixed("sphere", {0.1f, 0.3f, 0.05f}, {0.25f, 0.04f, 0.25f}, {0.4f, 0.26f, 0.12f}));
     ModelCatalog::Register("Pirate/Palm", palm);
     Parts pine{P::Fixed("cylinder", {0, -0.38f, 0}, {0.25f, 0.12f, 0.25f}, {0.45f, 0.3f, 0.18f})};
     for (int i = 0; i < 3; ++i) {
         const float k = static_cast<float>(i);
-        pine.push_back(P::Tinted("cone", {0, -0.15f + k * 0.22f, 0}, {1.3f - k * 0.3f, 0.4f, 1.3f - k * 0.3f}));
+        pine.push_back(
+            P::Tinted("cone", {0, -0.15f + k * 0.22f, 0}, {1.3f - k * 0.3f, 0.4f, 1.3f - k * 0.3f}));
     }
     ModelCatalog::Register("Town/Pine", pine);
     // The skyline: a block with rows of lit windows.
@@ -195,8 +227,10 @@ void SceneryLooks::RegisterModels() {
     for (int i = 0; i < 8; ++i)
         for (float face : {-1.0f, 1.0f}) {
             const float y = -0.42f + static_cast<float>(i) * 0.11f;
-            skyline.push_back(P::Fixed("box", {0, y, face * 0.502f}, {0.8f, 0.045f, 0.004f}, {0.9f, 0.85f, 0.62f}));
-            skyline.push_back(P::Fixed("box", {face * 0.502f, y, 0}, {0.004f, 0.045f, 0.8f}, {0.9f, 0.85f, 0.62f}));
+            skyline.push_back(
+                P::Fixed("box", {0, y, face * 0.502f}, {0.8f, 0.045f, 0.004f}, {0.9f, 0.85f, 0.62f}));
+            skyline.push_back(
+                P::Fixed("box", {face * 0.502f, y, 0}, {0.004f, 0.045f, 0.8f}, {0.9f, 0.85f, 0.62f}));
         }
     skyline.push_back(P::Fixed("box", {0, 0.5f, 0}, {1.02f, 0.01f, 1.02f}, {0.3f, 0.3f, 0.34f}));
     ModelCatalog::Register("City/Skyline", skyline);
@@ -208,11 +242,20 @@ void SceneryLooks::DressTallPiece(GameObject* piece, Map map) {
     r->boundsSize = r->LocalBoundsSize();
     Color c{0.7f, 0.74f, 0.8f};
     switch (map) {
-        case Map::City: r->mesh = "City/Tower"; break;
-        case Map::SciFi: r->mesh = "SciFi/Mast", c = {0.78f, 0.8f, 0.84f}; break;
-        case Map::Pirate: r->mesh = "Pirate/Palm", c = {0.32f, 0.66f, 0.3f}; break;
-        case Map::Town: r->mesh = "Town/Pine", c = {0.24f, 0.5f, 0.27f}; break;
-        default: return;
+        case Map::City:
+            r->mesh = "City/Tower";
+            break;
+        case Map::SciFi:
+            r->mesh = "SciFi/Mast", c = {0.78f, 0.8f, 0.84f};
+            break;
+        case Map::Pirate:
+            r->mesh = "Pirate/Palm", c = {0.32f, 0.66f, 0.3f};
+            break;
+        case Map::Town:
+            r->mesh = "Town/Pine", c = {0.24f, 0.5f, 0.27f};
+            break;
+        default:
+            return;
     }
     r->material.setColor(c.WithAlpha(r->material.color().a));
 }
@@ -232,11 +275,20 @@ void SceneryLooks::Build(Map map, float half) {
         sun->intensity = pal.sunIntensity;
     }
     switch (map) {
-        case Map::City: CityGround(half); break;
-        case Map::SciFi: SciFiGround(half); break;
-        case Map::Pirate: PirateGround(half); break;
-        case Map::Town: TownGround(half); break;
-        default: break;
+        case Map::City:
+            CityGround(half);
+            break;
+        case Map::SciFi:
+            SciFiGround(half);
+            break;
+        case Map::Pirate:
+            PirateGround(half);
+            break;
+        case Map::Town:
+            TownGround(half);
+            break;
+        default:
+            break;
     }
     Beyond(map, half);
 }

@@ -1,6 +1,8 @@
 // The looks: every prop, hero and scenery piece has its model, dressing an
 // object changes how it looks and nothing the game reads, and nothing is
 // dressed while the looks are off (headless).
+#include "app/looks/Looks.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,6 @@
 #include "app/looks/HeroLooks.h"
 #include "app/looks/HeroMotion.h"
 #include "app/looks/HudLooks.h"
-#include "app/looks/Looks.h"
 #include "app/looks/ModelCatalog.h"
 #include "app/looks/PropLooks.h"
 #include "app/looks/SceneryLooks.h"
@@ -26,7 +27,8 @@
 
 namespace {
 constexpr Map kMaps[] = {Map::City, Map::SciFi, Map::Pirate, Map::Town};
-constexpr ObjectType kKinds[] = {ObjectType::People, ObjectType::Car, ObjectType::Building, ObjectType::CityProp};
+constexpr ObjectType kKinds[] = {ObjectType::People, ObjectType::Car, ObjectType::Building,
+                                 ObjectType::CityProp};
 
 class LooksTest : public EngineFixture {
 protected:
@@ -58,17 +60,22 @@ std::string Signature(const std::vector<ModelPart>& parts) {
     std::string s;
     for (const ModelPart& p : parts) s += p.mesh + ",";
     const auto b = ModelCatalog::BoundsOf(parts);
-    return s + std::to_string(static_cast<int>(b.size.x * 100)) + "x" + std::to_string(static_cast<int>(b.size.y * 100));
+    return s + std::to_string(static_cast<int>(b.size.x * 100)) + "x" +
+           std::to_string(static_cast<int>(b.size.y * 100));
 }
 
 // The levels the maps use for each kind: their silhouettes must differ.
 const std::vector<int>& LevelsOf(ObjectType kind) {
     static const std::vector<int> people{0, 1}, cars{2, 3}, buildings{3, 4}, furniture{0, 1, 2};
     switch (kind) {
-        case ObjectType::People: return people;
-        case ObjectType::Car: return cars;
-        case ObjectType::Building: return buildings;
-        default: return furniture;
+        case ObjectType::People:
+            return people;
+        case ObjectType::Car:
+            return cars;
+        case ObjectType::Building:
+            return buildings;
+        default:
+            return furniture;
     }
 }
 }  // namespace
@@ -114,7 +121,8 @@ TEST_F(LooksTest, ElevenHeroesWithDistinctModelsAndFiveSkinsEach) {
         for (const ModelPart& p : *parts) tinted += p.tinted;
         EXPECT_GE(tinted, 1) << ToString(hero);
         std::set<std::tuple<float, float, float>> skins;
-        for (const Material& m : HeroLooks::Skins(hero)) skins.insert({m.color().r, m.color().g, m.color().b});
+        for (const Material& m : HeroLooks::Skins(hero))
+            skins.insert({m.color().r, m.color().g, m.color().b});
         EXPECT_EQ(skins.size(), 5u) << ToString(hero);
     }
     EXPECT_EQ(models.size(), 11u);
@@ -126,7 +134,7 @@ TEST_F(LooksTest, DressingAPropChangesItsLookAndNothingTheGameReads) {
     Looks::DressProp(car, ObjectType::Car, 2, Map::Town);
     auto* r = car->GetComponent<MeshRenderer>();
     EXPECT_EQ(r->mesh, "Town/Car/2");
-    EXPECT_EQ(r->LocalBoundsSize(), bounds);  // what the cameras see of it is the same size
+    EXPECT_EQ(r->LocalBoundsSize(), bounds);       // what the cameras see of it is the same size
     EXPECT_FLOAT_EQ(r->material.color().a, 0.2f);  // a faded prop stays faded
     EXPECT_EQ(car->tag(), "obj");
     EXPECT_EQ(car->layer(), 9);
@@ -206,11 +214,12 @@ TEST_F(LooksTest, HudIsLaidOutWhereItHasNoLayoutAndKeepsOneItHas) {
     HudLooks::Dress(canvas);
 
     ASSERT_NE(timer->GetComponent<UIRect>(), nullptr);
-    const Rect t = timer->GetComponent<UIRect>()->RectInCanvas(), k = kills->GetComponent<UIRect>()->RectInCanvas();
+    const Rect t = timer->GetComponent<UIRect>()->RectInCanvas(),
+               k = kills->GetComponent<UIRect>()->RectInCanvas();
     const Vec2 size = canvas->GetComponent<Canvas>()->size();
     EXPECT_NEAR(t.center().x, size.x / 2, 1);  // the timer: top middle
     EXPECT_NEAR(t.max().y, size.y - 14, 1);
-    EXPECT_LT(k.max().x, t.min().x);           // "Kills: " to its left, not under it
+    EXPECT_LT(k.max().x, t.min().x);                           // "Kills: " to its left, not under it
     EXPECT_FALSE(timer->GetComponent<Text>()->raycastTarget);  // decorations let presses through
     EXPECT_EQ(popup->GetComponent<UIRect>()->sizeDelta, Vec2(11, 12));
     EXPECT_EQ(popup->GetComponent<Text>()->fontSize, 14);  // its style is left alone too

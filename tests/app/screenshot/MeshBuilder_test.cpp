@@ -30,7 +30,8 @@ void ExpectOutwards(const MeshData& m, bool closed, const char* name) {
     int bad = 0;
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
         const auto& a = m.vertices[m.indices[i]];
-        const Vec3 face = glm::cross(P(m.vertices[m.indices[i + 1]]) - P(a), P(m.vertices[m.indices[i + 2]]) - P(a));
+        const Vec3 face =
+            glm::cross(P(m.vertices[m.indices[i + 1]]) - P(a), P(m.vertices[m.indices[i + 2]]) - P(a));
         if (glm::length(face) < 1e-9f) continue;  // a pole's sliver
         if (glm::dot(face, N(a)) <= 0) ++bad;
         if (closed && glm::dot(N(a), P(a)) < -1e-4f) ++bad;
@@ -44,7 +45,7 @@ TEST(MeshBuilderTest, ShapesHaveTheirSizesAndFaceOutwards) {
         const char* name;
         Vec3 half;
         bool closed;
-    } shapes[] = {{"box", {0.5f, 0.5f, 0.5f}, true},  {"sphere", {0.5f, 0.5f, 0.5f}, true},
+    } shapes[] = {{"box", {0.5f, 0.5f, 0.5f}, true},   {"sphere", {0.5f, 0.5f, 0.5f}, true},
                   {"cylinder", {0.5f, 1, 0.5f}, true}, {"capsule", {0.5f, 1, 0.5f}, true},
                   {"cone", {0.5f, 0.5f, 0.5f}, true},  {"plane", {5, 0, 5}, false},
                   {"quad", {0.5f, 0.5f, 0}, false},    {"ring", {0.5f, 0.5f, 0}, false}};
@@ -66,7 +67,8 @@ TEST(MeshBuilderTest, MergedPartsKeepTheirFacesOutwardsEvenMirrored) {
     // The second box sits at the origin: check its half of the triangles.
     MeshData second;
     second.vertices = merged.vertices;
-    second.indices.assign(merged.indices.begin() + static_cast<long>(merged.indices.size() / 2), merged.indices.end());
+    second.indices.assign(merged.indices.begin() + static_cast<long>(merged.indices.size() / 2),
+                          merged.indices.end());
     ExpectOutwards(second, true, "mirrored box");
     // Fixed colours keep their colour, tinted parts say so in the fourth byte.
     EXPECT_EQ(merged.vertices.front().color[0], 255);

@@ -42,7 +42,8 @@ TEST_F(ParticleFieldTest, CappedAndTheSameEveryTime) {
     Step();
     EXPECT_EQ(Count(big), ParticleField::kMaxDrawn);
     // Particles fly out and slow down, never further than speed x life / 3.
-    const Vec3 early = ParticleField::Offset(7, 3, 0.1f, 1, 6), late = ParticleField::Offset(7, 3, 0.9f, 1, 6);
+    const Vec3 early = ParticleField::Offset(7, 3, 0.1f, 1, 6),
+               late = ParticleField::Offset(7, 3, 0.9f, 1, 6);
     EXPECT_GT(glm::length(late), glm::length(early));
     EXPECT_LE(glm::length(late), 6.0f / 3 + 1e-4f);
     EXPECT_EQ(ParticleField::Offset(7, 3, 0.5f, 1, 6), ParticleField::Offset(7, 3, 0.5f, 1, 6));

@@ -2,8 +2,8 @@
 // xvfb-run with Mesa's software renderer, and a look at the picture. A match
 // that draws nothing, draws only sky, loses its ground, its props or its
 // characters fails here.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,7 +44,8 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<unsigned char> rgb;
     Color At(int x, int y) const {
-        const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        const auto i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {rgb[i] / 255.0f, rgb[i + 1] / 255.0f, rgb[i + 2] / 255.0f};
     }
 };
@@ -76,7 +77,8 @@ int RunProgram(std::vector<std::string> args, std::chrono::seconds limit, const 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     if (!output.empty())
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
@@ -115,11 +117,12 @@ protected:
     Picture Take(Map map) {
         const std::string name = ToString(map);
         const fs::path png = dir_ / (name + ".png");
-        const int rc = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", Gobble().string(), "--screenshot",
-                            png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3",
-                            "--autoplay", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
-                            "--data-dir", (dir_ / ("data-" + name)).string()},
-                           std::chrono::seconds(240));
+        const int rc =
+            RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", Gobble().string(), "--screenshot",
+                        png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3",
+                        "--autoplay", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                        "--data-dir", (dir_ / ("data-" + name)).string()},
+                       std::chrono::seconds(240));
         EXPECT_EQ(rc, 0) << "gobble --screenshot failed on " << name;
         Picture p;
         int channels = 0;
@@ -160,11 +163,14 @@ TEST_P(ScreenshotTest, ShowsTheMapWithItsGroundPropsAndCharacters) {
     for (int y = 0; y < pic.height; ++y)
         for (int x = 0; x < pic.width; ++x) {
             const Color c = pic.At(x, y);
-            const int key = static_cast<int>(c.r * 31) << 10 | static_cast<int>(c.g * 31) << 5 | static_cast<int>(c.b * 31);
+            const int key = static_cast<int>(c.r * 31) << 10 | static_cast<int>(c.g * 31) << 5 |
+                            static_cast<int>(c.b * 31);
             colours.insert(key);
             ++counts[static_cast<std::size_t>(key)];
             for (const Color& l : labels)
-                if (std::fabs(c.r - l.r) < 0.02f && std::fabs(c.g - l.g) < 0.02f && std::fabs(c.b - l.b) < 0.02f) ++labelPixels;
+                if (std::fabs(c.r - l.r) < 0.02f && std::fabs(c.g - l.g) < 0.02f &&
+                    std::fabs(c.b - l.b) < 0.02f)
+                    ++labelPixels;
             // The world part of the screen, below the HUD's top rows.
             if (y < pic.height * 35 / 100) continue;
             ++below;
@@ -174,13 +180,14 @@ TEST_P(ScreenshotTest, ShowsTheMapWithItsGroundPropsAndCharacters) {
                                  SameHue(c, pal.sky, 0.06f) || SameHue(c, pal.outside, 0.06f);
             if (!scenery) ++colourful;
             // The camera follows the player, who stands in the middle of the view.
-            if (std::abs(x - pic.width / 2) < pic.width / 14 && std::abs(y - pic.height / 2) < pic.height / 8 &&
-                SameHue(c, skin, 0.04f))
+            if (std::abs(x - pic.width / 2) < pic.width / 14 &&
+                std::abs(y - pic.height / 2) < pic.height / 8 && SameHue(c, skin, 0.04f))
                 ++playerPixels;
         }
     const int total = pic.width * pic.height;
     EXPECT_GT(colours.size(), 300u) << "a flat picture";
-    EXPECT_LT(*std::max_element(counts.begin(), counts.end()), total * 6 / 10) << "one colour covers the picture";
+    EXPECT_LT(*std::max_element(counts.begin(), counts.end()), total * 6 / 10)
+        << "one colour covers the picture";
     EXPECT_GT(ground, below / 10) << "the ground's colour is missing";
     EXPECT_GT(colourful, below / 50) << "no props in view";
     EXPECT_GT(playerPixels, 12) << "no player in the middle of the view";
@@ -205,11 +212,21 @@ TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
     // well inside the frames both runs play.
     constexpr int kMatchFrames = 9000;  // 150 s of 1/60 s frames
     const std::vector<std::string> match{"--scene", "Town", "--seed", "8", "--autoplay", "--bots", "4"};
-    std::vector<std::string> headless{Gobble().string(), "--headless", "--seconds", std::to_string(kMatchFrames / 60),
-                                      "--data-dir", (dir / "headless").string()};
-    std::vector<std::string> windowed{"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", Gobble().string(),
-                                      "--screenshot", (dir / "last.png").string(), "--frames",
-                                      std::to_string(kMatchFrames), "--window", "256x144", "--data-dir",
+    std::vector<std::string> headless{Gobble().string(), "--headless",
+                                      "--seconds",       std::to_string(kMatchFrames / 60),
+                                      "--data-dir",      (dir / "headless").string()};
+    std::vector<std::string> windowed{"xvfb-run",
+                                      "-a",
+                                      "-s",
+                                      "-screen 0 1280x720x24",
+                                      Gobble().string(),
+                                      "--screenshot",
+                                      (dir / "last.png").string(),
+                                      "--frames",
+                                      std::to_string(kMatchFrames),
+                                      "--window",
+                                      "256x144",
+                                      "--data-dir",
                                       (dir / "window").string()};
     headless.insert(headless.end(), match.begin(), match.end());
     windowed.insert(windowed.end(), match.begin(), match.end());
@@ -217,10 +234,12 @@ TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
     ASSERT_EQ(RunProgram(windowed, std::chrono::seconds(400), dir / "window.txt"), 0);
     const std::string expected = Slurp(dir / "headless.txt"), seen = Slurp(dir / "window.txt");
     fs::remove_all(dir);
-    ASSERT_NE(expected.find("\"match_end\""), std::string::npos) << "the match did not end in " << kMatchFrames << " frames";
+    ASSERT_NE(expected.find("\"match_end\""), std::string::npos)
+        << "the match did not end in " << kMatchFrames << " frames";
     EXPECT_EQ(seen, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, ScreenshotTest, ::testing::Values(Map::City, Map::SciFi, Map::Pirate, Map::Town),
+INSTANTIATE_TEST_SUITE_P(EveryMap, ScreenshotTest,
+                         ::testing::Values(Map::City, Map::SciFi, Map::Pirate, Map::Town),
                          [](const auto& info) { return ToString(info.param); });
 }  // namespace

@@ -27,7 +27,8 @@ ClipSynth::Clip Finish(std::string name, const std::vector<float>& mono, float p
     ClipSynth::Clip clip{std::move(name), {}};
     clip.samples.reserve(mono.size() * 2);
     for (float v : mono) {
-        const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v / top * peak, -1.0f, 1.0f) * 32767.0f));
+        const auto s =
+            static_cast<std::int16_t>(std::lround(std::clamp(v / top * peak, -1.0f, 1.0f) * 32767.0f));
         clip.samples.push_back(s);
         clip.samples.push_back(s);
     }
@@ -48,7 +49,9 @@ struct LowPass {
     float operator()(float x) { return y += a * (x - y); }
 };
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 }  // namespace
 
 ClipSynth::Clip ClipSynth::Chomp() {
@@ -121,8 +124,9 @@ ClipSynth::Clip ClipSynth::Music() {
         const float pulse = std::fmod(t * fa, 1.0f) < 0.3f ? 1.0f : -0.4f;
         v += padFilter(pulse) * 0.16f * std::exp(-inEighth * 9.0f);
         // Kick on beats one and three, hats off the beat.
-        if (beat % 2 == 0) v += std::sin(kTau * (50.0f + 90.0f * std::exp(-inBeat * 30.0f)) * inBeat) * 0.5f *
-                                 std::exp(-inBeat * 9.0f);
+        if (beat % 2 == 0)
+            v += std::sin(kTau * (50.0f + 90.0f * std::exp(-inBeat * 30.0f)) * inBeat) * 0.5f *
+                 std::exp(-inBeat * 9.0f);
         const float hat = noise.Next() - hatFilter(noise.Next());
         if (std::fmod(t + eighth, kBeat) < eighth) v += hat * 0.05f * std::exp(-inEighth * 40.0f);
         out[i] = v;
@@ -143,10 +147,13 @@ std::vector<ClipSynth::Clip> ClipSynth::All() {
     clips.push_back(Roar("roar", 1.0f, 0.35f));
     // Every hero sounds like itself: higher for the small ones, rougher for
     // the monsters. In roster order.
-    static const std::array<const char*, 11> heroes{"Drinker", "Fat_Zombie", "Gunner", "Mask",  "Medic", "Monster",
-                                                     "Rat",     "Soldier",    "Thak",   "Chicken", "Boy"};
-    static const std::array<float, 11> pitch{1.0f, 0.7f, 1.05f, 0.95f, 1.15f, 0.6f, 1.6f, 1.0f, 0.8f, 1.9f, 1.35f};
-    static const std::array<float, 11> growl{0.4f, 0.6f, 0.3f, 0.35f, 0.2f, 0.8f, 0.25f, 0.3f, 0.55f, 0.15f, 0.2f};
+    static const std::array<const char*, 11> heroes{"Drinker", "Fat_Zombie", "Gunner", "Mask",
+                                                    "Medic",   "Monster",    "Rat",    "Soldier",
+                                                    "Thak",    "Chicken",    "Boy"};
+    static const std::array<float, 11> pitch{1.0f, 0.7f, 1.05f, 0.95f, 1.15f, 0.6f,
+                                             1.6f, 1.0f, 0.8f,  1.9f,  1.35f};
+    static const std::array<float, 11> growl{0.4f,  0.6f, 0.3f,  0.35f, 0.2f, 0.8f,
+                                             0.25f, 0.3f, 0.55f, 0.15f, 0.2f};
     for (std::size_t i = 0; i < heroes.size(); ++i)
         clips.push_back(Roar(std::string("roar_") + heroes[i], pitch[i], growl[i]));
     clips.push_back(Music());

@@ -90,7 +90,8 @@ void SdlAudio::Follow(AudioSource& source, bool& musicPlaying) {
         voice->playCount = source.playCount();
         Stop(*voice);
         if (playing || source.isPaused())
-            if (Mix_Chunk* chunk = Find(source.clip)) voice->channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
+            if (Mix_Chunk* chunk = Find(source.clip))
+                voice->channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
     }
     if (voice->channel < 0) return;
     if (!playing && !source.isPaused()) {
@@ -129,8 +130,8 @@ void SdlAudio::Update() {
             Mix_Resume(-1);
     }
 
-    const float musicLevel =
-        AudioListener::volume() * AudioMixer::Main().Gain(AudioSource::GroupParameter(AudioSource::Group::Music));
+    const float musicLevel = AudioListener::volume() *
+                             AudioMixer::Main().Gain(AudioSource::GroupParameter(AudioSource::Group::Music));
     if (music_ && !musicPlaying) {
         if (musicChannel_ < 0) musicChannel_ = Mix_PlayChannel(kMusicChannel, music_, -1);
         if (musicChannel_ >= 0) Mix_Volume(musicChannel_, MixVolume(musicLevel * 0.6f));

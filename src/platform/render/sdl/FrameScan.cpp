@@ -1,7 +1,7 @@
 #include "platform/render/sdl/FrameScan.h"
 
-#include <utility>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -58,7 +58,8 @@ void AddLathe(MeshData& m, const Row* rows, int count, int slices) {
             const float a = kTau * static_cast<float>(i) / static_cast<float>(slices);
             const float c = std::cos(a), s = std::sin(a);
             const Row& row = rows[r];
-            AddVertex(m, {row.radius * c, row.y, row.radius * s}, glm::normalize(Vec3{row.nr * c, row.ny, row.nr * s}));
+            AddVertex(m, {row.radius * c, row.y, row.radius * s},
+                      glm::normalize(Vec3{row.nr * c, row.ny, row.nr * s}));
         }
     }
     for (int r = 0; r + 1 < count; ++r) {
@@ -72,7 +73,9 @@ void AddLathe(MeshData& m, const Row* rows, int count, int slices) {
     }
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 bool MeshBuilder::IsPrimitive(std::string_view n) {
@@ -114,7 +117,8 @@ MeshData MeshBuilder::Sphere(int slices, int stacks) {
     for (int j = 0; j <= stacks; ++j) {
         const float phi = math::kPi * (static_cast<float>(j) / static_cast<float>(stacks) - 0.5f);
         const bool pole = j == 0 || j == stacks;  // exactly closed, not a sliver of a ring
-        rows.push_back({pole ? 0.0f : 0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+        rows.push_back(
+            {pole ? 0.0f : 0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
     }
     AddLathe(m, rows.data(), static_cast<int>(rows.size()), slices);
     return m;
@@ -135,11 +139,13 @@ MeshData MeshBuilder::Capsule(int slices, int stacks) {
     const int half = std::max(stacks / 2, 2);
     for (int j = 0; j <= half; ++j) {  // lower cap, bottom up
         const float phi = math::kPi / 2 * (static_cast<float>(j) / static_cast<float>(half) - 1.0f);
-        rows.push_back({j == 0 ? 0.0f : 0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+        rows.push_back({j == 0 ? 0.0f : 0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi),
+                        std::sin(phi)});
     }
     for (int j = 0; j <= half; ++j) {  // upper cap
         const float phi = math::kPi / 2 * static_cast<float>(j) / static_cast<float>(half);
-        rows.push_back({j == half ? 0.0f : 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+        rows.push_back({j == half ? 0.0f : 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi),
+                        std::sin(phi)});
     }
     AddLathe(m, rows.data(), static_cast<int>(rows.size()), slices);
     return m;
@@ -186,7 +192,8 @@ MeshData MeshBuilder::Ring(float inner, int slices) {
     return m;
 }
 
-void MeshBuilder::Append(MeshData& into, const MeshData& part, const Mat4& transform, Color color, float tint) {
+void MeshBuilder::Append(MeshData& into, const MeshData& part, const Mat4& transform, Color color,
+                         float tint) {
     const auto base = static_cast<std::uint32_t>(into.vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     // A mirroring transform turns the winding inside out; swap it back.

@@ -32,7 +32,8 @@ ParticleField::Span ParticleField::Alive(const ParticleSystem& ps) {
     const float life = std::max(ps.startLifetime, 0.001f);
     // While it emits the stream reaches up to now; after that up to the end of
     // its duration (an effect stopped early is taken as having run its course).
-    const float emitEnd = ps.isEmitting() ? s.t : (ps.loop ? std::max(s.t - life, 0.0f) : std::min(s.t, ps.duration));
+    const float emitEnd =
+        ps.isEmitting() ? s.t : (ps.loop ? std::max(s.t - life, 0.0f) : std::min(s.t, ps.duration));
     s.last = static_cast<int>(std::floor(emitEnd * s.rate));
     s.first = std::max(0, static_cast<int>(std::ceil((s.t - life) * s.rate)));
     s.last = std::min(s.last, s.first + std::max(ps.maxParticles, 0) - 1);
@@ -53,7 +54,8 @@ Vec3 ParticleField::Offset(std::uint32_t seed, int index, float age, float lifet
     return dir * travelled;
 }
 
-ParticleField::Particle ParticleField::Make(const ParticleSystem& ps, std::uint32_t seed, int index, float age) {
+ParticleField::Particle ParticleField::Make(const ParticleSystem& ps, std::uint32_t seed, int index,
+                                            float age) {
     const Transform* t = ps.transform();
     const float scale = std::fabs(t->lossyScale().x);
     const float life = std::max(ps.startLifetime, 0.001f);

@@ -14,7 +14,7 @@ public:
         std::string name;
         GLuint framebuffer = 0, color = 0, depth = 0;
         int width = 0, height = 0;
-        long long usedFrame = -1;  // last frame a camera drew into it
+        long long usedFrame = -1;   // last frame a camera drew into it
         long long shownFrame = -1;  // last frame a raw image showed it
     };
     static constexpr int kDefaultSize = 512;

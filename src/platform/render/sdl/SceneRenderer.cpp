@@ -167,13 +167,14 @@ void SceneRenderer::Upload() {
     const std::size_t bytes = upload_.size() * sizeof(MeshInstance);
     if (upload_.size() > instanceCapacity_) {
         instanceCapacity_ = std::max(upload_.size(), instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)),
+                     nullptr, GL_STREAM_DRAW);
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
 }
 
-void SceneRenderer::SetUniforms(const Camera& camera, const FrameScan& scan, const Mat4& viewProjection, Vec3 eye) {
+void SceneRenderer::SetUniforms(const Camera& camera, const FrameScan& scan, const Mat4& viewProjection,
+                                Vec3 eye) {
     program_.Set(uViewProjection_, viewProjection);
     Vec3 toLight = glm::normalize(Vec3{0.35f, 0.85f, -0.4f});
     Vec3 lightColor{0.85f, 0.82f, 0.75f};
@@ -201,8 +202,8 @@ void SceneRenderer::Draw(const Camera& camera, const FrameScan& scan, const Rect
     Collect(camera, scan, eye, forward);
     Upload();
 
-    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
-               static_cast<GLsizei>(viewport.height));
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     program_.Use();
     SetUniforms(camera, scan, Projection(camera, viewport) * camera.worldToCameraMatrix(), eye);
     glEnable(GL_DEPTH_TEST);

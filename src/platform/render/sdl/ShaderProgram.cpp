@@ -23,7 +23,8 @@ GLuint Compile(GLenum stage, const char* source, const std::string& label) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok == GL_TRUE) return shader;
-    Log::Error("shader " + label + " does not compile: " + InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
+    Log::Error("shader " + label +
+               " does not compile: " + InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
     glDeleteShader(shader);
     return 0;
 }
@@ -50,7 +51,8 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, 
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        Log::Error("shader " + label + " does not link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
+        Log::Error("shader " + label +
+                   " does not link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
         glDeleteProgram(program);
         return false;
     }

@@ -15,7 +15,8 @@ const TextureCache::Entry& TextureCache::Get(std::string_view name) {
     Entry e;
     if (const auto tex = Resources::LoadTexture(name);
         tex && tex->width > 0 && tex->height > 0 &&
-        tex->rgba.size() >= static_cast<std::size_t>(tex->width) * static_cast<std::size_t>(tex->height) * 4) {
+        tex->rgba.size() >=
+            static_cast<std::size_t>(tex->width) * static_cast<std::size_t>(tex->height) * 4) {
         glGenTextures(1, &e.id);
         glBindTexture(GL_TEXTURE_2D, e.id);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width, tex->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

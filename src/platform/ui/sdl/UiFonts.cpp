@@ -19,7 +19,8 @@ void UiFonts::Load() {
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     fromFiles_ = std::filesystem::exists(kRegular);
-    if (!fromFiles_) Log::Warning(std::string("font ") + kRegular + " is missing; texts use the built-in font");
+    if (!fromFiles_)
+        Log::Warning(std::string("font ") + kRegular + " is missing; texts use the built-in font");
     const bool haveBold = std::filesystem::exists(kBold);
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
         const float px = kSizes[i];

@@ -130,26 +130,30 @@ void UiPainter::PaintRawImage(const RawImage& image, const Node& n) {
     if (RenderTargets::Target* t = context_.targets->Find(image.texture); t && t->color) {
         t->shownFrame = context_.frame;
         // Render textures have their first row at the bottom.
-        Quad(n, Id(t->color), {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y}, TextPainter::Pack(color), n.rect);
+        Quad(n, Id(t->color), {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y}, TextPainter::Pack(color),
+             n.rect);
         return;
     }
     if (const auto& tex = context_.textures->Get(image.texture); tex.id)
-        Quad(n, Id(tex.id), {uv.x, 1 - uv.y - uv.height}, {uv.x + uv.width, 1 - uv.y}, TextPainter::Pack(color), n.rect);
+        Quad(n, Id(tex.id), {uv.x, 1 - uv.y - uv.height}, {uv.x + uv.width, 1 - uv.y},
+             TextPainter::Pack(color), n.rect);
 }
 
 void UiPainter::PaintText(const Text& text, const Node& n) {
     if (text.text.empty()) return;
     // The field draws its own text where it says.
-    if (const auto* field = text.GetComponentInParent<InputField>(); field && field->textComponent.get() == &text)
+    if (const auto* field = text.GetComponentInParent<InputField>();
+        field && field->textComponent.get() == &text)
         return;
     const Color color = Faded(text.color, n.alpha);
     const float size = static_cast<float>(text.fontSize) * n.scale;
-    const bool bold = text.fontStyle == Text::FontStyle::Bold || text.fontStyle == Text::FontStyle::BoldAndItalic;
+    const bool bold =
+        text.fontStyle == Text::FontStyle::Bold || text.fontStyle == Text::FontStyle::BoldAndItalic;
     ImFont* font = context_.fonts->Pick(size, bold);
     const auto outline = Luminance(color) > 0.55f ? TextPainter::Outline::Shadow : TextPainter::Outline::None;
     const Rect& r = n.rect;
-    TextPainter::Draw(list_, font, size, Top({r.x, r.y + r.height}), Top({r.x + r.width, r.y}), text.alignment,
-                      text.text, color, outline);
+    TextPainter::Draw(list_, font, size, Top({r.x, r.y + r.height}), Top({r.x + r.width, r.y}),
+                      text.alignment, text.text, color, outline);
 }
 
 void UiPainter::PaintSlider(const Slider& slider, const Node& n) {
@@ -158,16 +162,26 @@ void UiPainter::PaintSlider(const Slider& slider, const Node& n) {
     const Color back = Faded({0, 0, 0, 0.45f}, n.alpha);
     const Color fill = Faded({0.36f, 0.85f, 0.38f, 1}, n.alpha);
     const float round = std::min(r.width, r.height) / 2;
-    list_->AddRectFilled(Top({r.x, r.y + r.height}), Top({r.x + r.width, r.y}), TextPainter::Pack(back), round);
+    list_->AddRectFilled(Top({r.x, r.y + r.height}), Top({r.x + r.width, r.y}), TextPainter::Pack(back),
+                         round);
     Rect f = r;
     switch (slider.direction) {
-        case Slider::Direction::LeftToRight: f.width *= t; break;
-        case Slider::Direction::RightToLeft: f = {r.x + r.width * (1 - t), r.y, r.width * t, r.height}; break;
-        case Slider::Direction::BottomToTop: f.height *= t; break;
-        case Slider::Direction::TopToBottom: f = {r.x, r.y + r.height * (1 - t), r.width, r.height * t}; break;
+        case Slider::Direction::LeftToRight:
+            f.width *= t;
+            break;
+        case Slider::Direction::RightToLeft:
+            f = {r.x + r.width * (1 - t), r.y, r.width * t, r.height};
+            break;
+        case Slider::Direction::BottomToTop:
+            f.height *= t;
+            break;
+        case Slider::Direction::TopToBottom:
+            f = {r.x, r.y + r.height * (1 - t), r.width, r.height * t};
+            break;
     }
     if (t > 0)
-        list_->AddRectFilled(Top({f.x, f.y + f.height}), Top({f.x + f.width, f.y}), TextPainter::Pack(fill), round);
+        list_->AddRectFilled(Top({f.x, f.y + f.height}), Top({f.x + f.width, f.y}), TextPainter::Pack(fill),
+                             round);
 }
 
 void UiPainter::PaintField(const InputField& field, const Node& n) {
@@ -184,7 +198,8 @@ void UiPainter::PaintField(const InputField& field, const Node& n) {
         const float pad = 8 * n.scale;
         r = {r.x + pad, r.y, std::max(r.width - 2 * pad, 0.0f), r.height};
         const Rect& b = n.rect;
-        const Color back = Faded(field.IsInteractable() ? Color{1, 1, 1, 0.92f} : Color{0.8f, 0.8f, 0.8f, 0.8f}, n.alpha);
+        const Color back =
+            Faded(field.IsInteractable() ? Color{1, 1, 1, 0.92f} : Color{0.8f, 0.8f, 0.8f, 0.8f}, n.alpha);
         list_->AddRectFilled(Top({b.x, b.y + b.height}), Top({b.x + b.width, b.y}), TextPainter::Pack(back),
                              6 * n.scale);
     }
@@ -197,7 +212,8 @@ void UiPainter::PaintField(const InputField& field, const Node& n) {
     TextPainter::Draw(list_, font, size, min, max, anchor, shown, color, TextPainter::Outline::None);
     if (!field.isFocused() || std::fmod(context_.realTime, 1.0) > 0.55) return;
     // The caret: after the characters before it, on the first line.
-    const ImVec2 whole = TextPainter::Measure(font, size, empty ? std::string_view{} : std::string_view(field.text));
+    const ImVec2 whole =
+        TextPainter::Measure(font, size, empty ? std::string_view{} : std::string_view(field.text));
     const std::size_t bytes = BytesBefore(field.text, field.caretPosition());
     const float before = font->CalcTextSizeA(size, 1e9f, 0, field.text.data(), field.text.data() + bytes).x;
     const int column = static_cast<int>(anchor) % 3;
@@ -215,7 +231,8 @@ void UiPainter::PaintTree(const Transform* t, Node n) {
     const Button* button = nullptr;
     for (const auto& c : go->components()) {
         if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) n.alpha = (g->ignoreParentGroups ? 1 : n.alpha) * g->alpha;
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()))
+            n.alpha = (g->ignoreParentGroups ? 1 : n.alpha) * g->alpha;
         if (!button) button = dynamic_cast<const Button*>(c.get());
     }
     if (n.alpha <= 0.002f) return;  // a hidden panel hides everything below it
@@ -249,7 +266,8 @@ void UiPainter::Paint(ImDrawList* list, const FrameScan& scan, const Context& co
     context_ = context;
     height_ = static_cast<float>(Screen::height());
     for (const Canvas* canvas : scan.canvases()) {
-        const Node root{{0, 0, static_cast<float>(Screen::width()), height_}, 1.0f, canvas->scaleFactor(), 0, {1, 1}};
+        const Node root{
+            {0, 0, static_cast<float>(Screen::width()), height_}, 1.0f, canvas->scaleFactor(), 0, {1, 1}};
         PaintTree(canvas->transform(), root);
     }
 }

@@ -19,7 +19,8 @@ bool IsTarget(const GameObject* go) {
     for (const auto& c : go->components()) {
         if (!c->enabled()) continue;
         const Component* p = c.get();
-        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Slider*>(p) || dynamic_cast<const InputField*>(p))
+        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Slider*>(p) ||
+            dynamic_cast<const InputField*>(p))
             return true;
         if (auto* i = dynamic_cast<const Image*>(p); i && i->raycastTarget) return true;
         if (auto* r = dynamic_cast<const RawImage*>(p); r && r->raycastTarget) return true;
@@ -34,7 +35,8 @@ Component* ControlOf(GameObject* go) {
         for (const auto& c : o->components()) {
             if (!c->enabled()) continue;
             Component* p = c.get();
-            if (dynamic_cast<Button*>(p) || dynamic_cast<Slider*>(p) || dynamic_cast<InputField*>(p)) return p;
+            if (dynamic_cast<Button*>(p) || dynamic_cast<Slider*>(p) || dynamic_cast<InputField*>(p))
+                return p;
         }
         if (o->GetComponent<Canvas>()) break;
     }
@@ -49,7 +51,8 @@ void Walk(const Transform* t, bool blocks, Vec2 p, GameObject*& best) {
         if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled())
             blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
     if (blocks)
-        if (const auto* rect = go->GetComponent<UIRect>(); rect && IsTarget(go) && rect->ScreenRect().Contains(p))
+        if (const auto* rect = go->GetComponent<UIRect>();
+            rect && IsTarget(go) && rect->ScreenRect().Contains(p))
             best = go;
     for (const Transform* child : t->children()) Walk(child, blocks, p, best);
 }
@@ -133,10 +136,18 @@ void UiPointer::Drag(Slider& slider, Vec2 p) {
     const float up = r.height > 0 ? (p.y - r.y) / r.height : 0;
     float t = across;
     switch (slider.direction) {
-        case Slider::Direction::LeftToRight: t = across; break;
-        case Slider::Direction::RightToLeft: t = 1 - across; break;
-        case Slider::Direction::BottomToTop: t = up; break;
-        case Slider::Direction::TopToBottom: t = 1 - up; break;
+        case Slider::Direction::LeftToRight:
+            t = across;
+            break;
+        case Slider::Direction::RightToLeft:
+            t = 1 - across;
+            break;
+        case Slider::Direction::BottomToTop:
+            t = up;
+            break;
+        case Slider::Direction::TopToBottom:
+            t = 1 - up;
+            break;
     }
     slider.setNormalizedValue(std::clamp(t, 0.0f, 1.0f));
 }
@@ -156,17 +167,30 @@ bool UiPointer::EditKey(KeyCode key) {
     if (!editing()) return false;
     InputField& f = *focused_;
     switch (key) {
-        case KeyCode::Backspace: f.Backspace(); return true;
-        case KeyCode::Delete: f.Delete(); return true;
-        case KeyCode::LeftArrow: f.MoveCaret(-1); return true;
-        case KeyCode::RightArrow: f.MoveCaret(1); return true;
-        case KeyCode::Home: f.setCaretPosition(0); return true;
-        case KeyCode::End: f.setCaretPosition(InputField::CharacterCount(f.text)); return true;
+        case KeyCode::Backspace:
+            f.Backspace();
+            return true;
+        case KeyCode::Delete:
+            f.Delete();
+            return true;
+        case KeyCode::LeftArrow:
+            f.MoveCaret(-1);
+            return true;
+        case KeyCode::RightArrow:
+            f.MoveCaret(1);
+            return true;
+        case KeyCode::Home:
+            f.setCaretPosition(0);
+            return true;
+        case KeyCode::End:
+            f.setCaretPosition(InputField::CharacterCount(f.text));
+            return true;
         case KeyCode::Return:
             f.DeactivateInputField();
             focused_ = nullptr;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -33,7 +33,8 @@ void WorldOverlay::Paint(ImDrawList* list, const FrameScan& scan, const UiFonts&
     PaintJoysticks(list, scan);
 }
 
-void WorldOverlay::PaintLabels(ImDrawList* list, const FrameScan& scan, const UiFonts& fonts, const Camera& camera) {
+void WorldOverlay::PaintLabels(ImDrawList* list, const FrameScan& scan, const UiFonts& fonts,
+                               const Camera& camera) {
     for (const WorldText* text : scan.worldTexts()) {
         if (text->text.empty() || !camera.LayerVisible(text->gameObject()->layer())) continue;
         const Vec3 s = camera.WorldToScreenPoint(text->transform()->position());
@@ -51,7 +52,8 @@ void WorldOverlay::PaintBars(ImDrawList* list, const FrameScan& scan, const Came
         const Vec3 s = camera.WorldToScreenPoint(slider->transform()->position());
         if (s.z <= camera.nearClipPlane) continue;
         // Just under the character's feet, where it never covers the body.
-        const float w = std::clamp(1.6f * PixelsPerUnit(camera, s.z), 40.0f, 140.0f), h = std::max(5.0f, w * 0.09f);
+        const float w = std::clamp(1.6f * PixelsPerUnit(camera, s.z), 40.0f, 140.0f),
+                    h = std::max(5.0f, w * 0.09f);
         const ImVec2 a{s.x - w / 2, Height() - s.y + h * 1.6f}, b{s.x + w / 2, a.y + h};
         list->AddRectFilled({a.x - 1.5f, a.y - 1.5f}, {b.x + 1.5f, b.y + 1.5f}, IM_COL32(15, 20, 30, 170), h);
         const float t = slider->normalizedValue();

@@ -13,5 +13,7 @@ struct FrameStats {
     std::size_t objects = 0;
 
     // Exponential smoothing: steady enough to read, quick to follow a change.
-    static double Smooth(double current, double sample) { return current == 0 ? sample : current * 0.9 + sample * 0.1; }
+    static double Smooth(double current, double sample) {
+        return current == 0 ? sample : current * 0.9 + sample * 0.1;
+    }
 };

@@ -56,7 +56,8 @@ bool GameWindow::Open(const WindowOptions& options, bool hidden) {
     Log::Info("window {}x{}, OpenGL {} on {}", w, h, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     float dpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0)
+        Screen::SetDpi(dpi);
     SyncSize();
     return true;
 }

@@ -44,8 +44,8 @@ void WindowRenderer::Clear(const Camera& camera, const Rect& viewport) {
     const auto flags = camera.clearFlags;
     if (flags == Camera::ClearFlags::Nothing) return;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
-              static_cast<GLsizei>(viewport.height));
+    glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+              static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     glDepthMask(GL_TRUE);
     GLbitfield what = GL_DEPTH_BUFFER_BIT;
     if (flags != Camera::ClearFlags::Depth) {
@@ -96,14 +96,15 @@ void WindowRenderer::DrawOverlay() {
     ImGui::NewFrame();
     overlay_.Paint(ImGui::GetBackgroundDrawList(), scan_, fonts_);
     ImDrawList* ui = ImGui::GetForegroundDrawList();
-    const UiPainter::Context context{&fonts_, &textures_, &targets_, &pointer_, Time::frameCount(),
-                                     Time::realtimeSinceStartup()};
+    const UiPainter::Context context{&fonts_,   &textures_,         &targets_,
+                                     &pointer_, Time::frameCount(), Time::realtimeSinceStartup()};
     painter_.Paint(ui, scan_, context);
     painter_.PaintUnshownTargets(ui, context);
     if (showStats) {
         char line[160];
-        std::snprintf(line, sizeof line, "cpu %.2f ms  frame %.2f ms  draws %d  instances %d  tris %zu  objects %zu",
-                      stats.cpuMs, stats.frameMs, stats.drawCalls, stats.instances, stats.triangles, stats.objects);
+        std::snprintf(
+            line, sizeof line, "cpu %.2f ms  frame %.2f ms  draws %d  instances %d  tris %zu  objects %zu",
+            stats.cpuMs, stats.frameMs, stats.drawCalls, stats.instances, stats.triangles, stats.objects);
         const float size = 16;
         const ImVec2 at{10, io.DisplaySize.y - 30};
         TextPainter::Draw(ui, fonts_.Pick(size, false), size, at, at, TextAnchor::UpperLeft, line,

@@ -1,7 +1,6 @@
 #include "platform/window/sdl/WindowSession.h"
 
 #include <SDL2/SDL.h>
-
 #include <epoxy/gl.h>
 
 #include <chrono>
@@ -106,10 +105,11 @@ int WindowSession::TakeScreenshot() {
     }
     if (measured > 0) {
         const FrameStats& s = renderer_->stats;
-        Log::Info("screenshot {}x{}: {} frames, {:.2f} ms on the game's thread and {:.2f} ms waiting for the "
-                  "renderer per frame; last frame {} draw calls, {} instances, {} objects",
-                  Screen::width(), Screen::height(), measured, cpu / measured, wait / measured, s.drawCalls,
-                  s.instances, s.objects);
+        Log::Info(
+            "screenshot {}x{}: {} frames, {:.2f} ms on the game's thread and {:.2f} ms waiting for the "
+            "renderer per frame; last frame {} draw calls, {} instances, {} objects",
+            Screen::width(), Screen::height(), measured, cpu / measured, wait / measured, s.drawCalls,
+            s.instances, s.objects);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer());
     const bool saved = Screenshot::Save(options_.screenshot, Screen::width(), Screen::height());

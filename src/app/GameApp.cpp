@@ -120,6 +120,10 @@ int RunGame(const Options& o) {
     window.size = o.window;
     window.screenshot = o.screenshot;
     window.frames = o.frames;
+    if (headless && !o.screenshot.empty()) {
+        std::cerr << "gobble: --screenshot draws in a window; leave out --headless\n";
+        return 2;
+    }
     if (!headless && !OpenWindow(window)) {
         if (!o.screenshot.empty()) {
             std::cerr << "gobble: --screenshot needs a display (try xvfb-run)\n";

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/engine/GameObject.h"
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 
 namespace {
 std::string& AssetsDirStorage() {
@@ -86,7 +86,7 @@ std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view name) {
     const std::string base = PathOf(name);
     if (base.empty()) return nullptr;
     for (const char* ext : {"", ".png", ".jpg"}) {
-        if (auto img = Image::Load(base + ext)) {
+        if (auto img = Bitmap::Load(base + ext)) {
             auto tex = std::make_shared<Texture>();
             tex->name = std::string(name);
             tex->width = img->width;

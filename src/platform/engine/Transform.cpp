@@ -34,7 +34,12 @@ Mat4 Transform::localToWorldMatrix() const {
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+    const std::uint64_t stamp = WorldStamp();
+    if (stamp != positionStamp_) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        positionStamp_ = stamp;
+    }
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 p) {

@@ -62,6 +62,10 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t stamp_ = 1;
+    // World position, valid while WorldStamp() still equals positionStamp_:
+    // positions are read far more often than they change.
+    mutable std::uint64_t positionStamp_ = 0;
+    mutable Vec3 worldPosition_{0, 0, 0};
 };
 
 #undef GOBBLE_TRANSFORM_IN_PROGRESS

@@ -14,12 +14,29 @@ Vec3 MeshRenderer::LocalBoundsSize() const {
     return {1, 1, 1};  // box, sphere, cone and models
 }
 
-Vec3 MeshRenderer::WorldBoundsCenter() const { return transform()->TransformPoint(boundsCenter); }
-
-float MeshRenderer::WorldBoundsRadius() const {
+void MeshRenderer::RefreshWorldBounds() const {
+    const std::uint64_t stamp = transform()->WorldStamp();
+    if (stamp == boundsStamp_ && boundsSize == boundsSizeSeen_ && boundsCenter == boundsCenterSeen_ &&
+        mesh == meshSeen_)
+        return;
+    boundsStamp_ = stamp;
+    boundsSizeSeen_ = boundsSize;
+    boundsCenterSeen_ = boundsCenter;
+    meshSeen_ = mesh;
+    worldCenter_ = transform()->TransformPoint(boundsCenter);
     const Vec3 s = transform()->lossyScale();
     const Vec3 half = LocalBoundsSize() * 0.5f * Vec3{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-    return glm::length(half);
+    worldRadius_ = glm::length(half);
+}
+
+Vec3 MeshRenderer::WorldBoundsCenter() const {
+    RefreshWorldBounds();
+    return worldCenter_;
+}
+
+float MeshRenderer::WorldBoundsRadius() const {
+    RefreshWorldBounds();
+    return worldRadius_;
 }
 
 void MeshRenderer::OnEnable() { RendererVisibility::Add(this); }

@@ -41,5 +41,14 @@ protected:
 
 private:
     friend class RendererVisibility;
+    // World bounds, kept until the transform (or the bounds data) changes:
+    // visibility asks for them for every renderer every frame.
+    void RefreshWorldBounds() const;
     bool visible_ = false;
+    mutable std::uint64_t boundsStamp_ = 0;
+    mutable Vec3 boundsSizeSeen_{-1, -1, -1};
+    mutable Vec3 boundsCenterSeen_{0, 0, 0};
+    mutable std::string meshSeen_;
+    mutable Vec3 worldCenter_{0, 0, 0};
+    mutable float worldRadius_ = 0;
 };

@@ -23,32 +23,61 @@ void RendererVisibility::Add(MeshRenderer* r) {
 
 void RendererVisibility::Remove(MeshRenderer* r) { std::erase(Renderers(), r); }
 
-bool RendererVisibility::SeenBy(const MeshRenderer& r, const Camera& cam) {
-    if (!cam.LayerVisible(r.gameObject()->layer())) return false;
+namespace {
+// What the test needs of a camera, worked out once per camera and frame.
+struct View {
+    const Camera* camera;
+    Quat inverseRotation;
+    Vec3 position;
+    float nearClip, farClip;
+    bool orthographic;
+    float halfX, halfY;  // orthographic half extents
+    float tx, ty, normX, normY;  // perspective side-plane slopes and their normalisers
+};
+
+View MakeView(const Camera& cam) {
+    View v{};
+    v.camera = &cam;
     const Transform* t = cam.transform();
-    const Vec3 c = glm::conjugate(t->rotation()) * (r.WorldBoundsCenter() - t->position());
-    const float radius = r.WorldBoundsRadius();
-    if (c.z + radius < cam.nearClipPlane || c.z - radius > cam.farClipPlane) return false;
+    v.inverseRotation = glm::conjugate(t->rotation());
+    v.position = t->position();
+    v.nearClip = cam.nearClipPlane;
+    v.farClip = cam.farClipPlane;
+    v.orthographic = cam.orthographic;
     const float aspect = cam.aspect();
-    if (cam.orthographic) {
-        const float halfY = cam.orthographicSize, halfX = halfY * aspect;
-        return std::fabs(c.x) <= halfX + radius && std::fabs(c.y) <= halfY + radius;
-    }
+    v.halfY = cam.orthographicSize;
+    v.halfX = v.halfY * aspect;
+    v.ty = std::tan(cam.fieldOfView * math::kDeg2Rad / 2);
+    v.tx = v.ty * aspect;
+    v.normX = 1.0f / std::sqrt(1 + v.tx * v.tx);
+    v.normY = 1.0f / std::sqrt(1 + v.ty * v.ty);
+    return v;
+}
+
+bool Seen(const MeshRenderer& r, const View& v) {
+    if (!v.camera->LayerVisible(r.gameObject()->layer())) return false;
+    const Vec3 c = v.inverseRotation * (r.WorldBoundsCenter() - v.position);
+    const float radius = r.WorldBoundsRadius();
+    if (c.z + radius < v.nearClip || c.z - radius > v.farClip) return false;
+    if (v.orthographic) return std::fabs(c.x) <= v.halfX + radius && std::fabs(c.y) <= v.halfY + radius;
     // Distance from the centre to each side plane of the view pyramid.
-    const float ty = std::tan(cam.fieldOfView * math::kDeg2Rad / 2), tx = ty * aspect;
-    const float outX = (std::fabs(c.x) - tx * c.z) / std::sqrt(1 + tx * tx);
-    const float outY = (std::fabs(c.y) - ty * c.z) / std::sqrt(1 + ty * ty);
+    const float outX = (std::fabs(c.x) - v.tx * c.z) * v.normX;
+    const float outY = (std::fabs(c.y) - v.ty * c.z) * v.normY;
     return outX <= radius && outY <= radius;
 }
+}  // namespace
+
+bool RendererVisibility::SeenBy(const MeshRenderer& r, const Camera& cam) { return Seen(r, MakeView(cam)); }
 
 void RendererVisibility::Run() {
     auto& renderers = Renderers();
-    const auto& cameras = Camera::allCameras();
+    static std::vector<View> views;  // kept between frames: no allocation per frame
+    views.clear();
+    for (const Camera* c : Camera::allCameras()) views.push_back(MakeView(*c));
     // Messages may switch renderers off (and out of the list): walk by index.
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         MeshRenderer* r = renderers[i];
-        const bool seen =
-            std::any_of(cameras.begin(), cameras.end(), [r](const Camera* c) { return SeenBy(*r, *c); });
+        const bool seen = std::any_of(views.begin(), views.end(), [r](const View& v) { return Seen(*r, v); });
         if (seen == r->visible_) continue;
         r->visible_ = seen;
         r->gameObject()->SendMessage(seen ? "OnBecameVisible" : "OnBecameInvisible");

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/engine/Resources.h"
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 
 TEST(Resources, NamesNeverLeaveTheAssetsFolder) {
     for (const char* bad : {"../secret", "/etc/passwd", "a/../../b", "", "a//b", "a\\b"})
@@ -18,7 +18,7 @@ TEST(Resources, TexturesDecodeFromPngAndBadFilesGiveNothing) {
     std::filesystem::create_directories(dir);
     const std::string saved = Resources::AssetsDir();
     Resources::SetAssetsDir(dir.string());
-    Image img;
+    Bitmap img;
     img.width = 2;
     img.height = 1;
     img.rgba = {255, 0, 0, 255, 0, 0, 255, 128};

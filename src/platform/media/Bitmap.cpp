@@ -1,4 +1,4 @@
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 
 #include <climits>
 #include <fstream>
@@ -7,12 +7,12 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-std::optional<Image> Image::Decode(const std::vector<std::uint8_t>& bytes) {
+std::optional<Bitmap> Bitmap::Decode(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) return std::nullopt;
-    Image img;
+    Bitmap img;
     img.width = w;
     img.height = h;
     img.rgba.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
@@ -20,7 +20,7 @@ std::optional<Image> Image::Decode(const std::vector<std::uint8_t>& bytes) {
     return img;
 }
 
-std::optional<Image> Image::Load(const std::string& path) {
+std::optional<Bitmap> Bitmap::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -35,14 +35,14 @@ void Append(void* context, void* data, int size) {
 }
 }  // namespace
 
-std::vector<std::uint8_t> Image::EncodePng() const {
+std::vector<std::uint8_t> Bitmap::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return out;
     stbi_write_png_to_func(&Append, &out, width, height, 4, rgba.data(), width * 4);
     return out;
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool Bitmap::SavePng(const std::string& path) const {
     const auto bytes = EncodePng();
     if (bytes.empty()) return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -1,6 +1,8 @@
 #include "match/GameOverPanel.h"
 
 #include "match/GameState.h"
+#include "match/battleManage.h"
+#include "match/gameManage.h"
 #include "match/playerControl.h"
 #include "platform/ui/Text.h"
 #include "progression/heroes/CharacterSelector.h"
@@ -20,4 +22,17 @@ void GameOverPanel::OnEnable() {
         titleLabel->text = completed ? "Completed!" : "Defeated...";
         titleLabel->color = completed ? textColorCompleted : textColorDefeated;
     }
+}
+
+// The scene carries both controllers and switches off the one of the other
+// mode. Only the running one is asked: a switched-off controller cannot run
+// the lobby sequence, and asking both would announce the next match twice.
+void GameOverPanel::OnMenuButton() {
+    if (auto* b = FindObjectOfType<battleManage>(); b && b->enabled()) b->btnMain();
+    if (auto* g = FindObjectOfType<gameManage>(); g && g->enabled()) g->btnMain();
+}
+
+void GameOverPanel::OnRestartButton() {
+    if (auto* b = FindObjectOfType<battleManage>(); b && b->enabled()) b->btnRestart();
+    if (auto* g = FindObjectOfType<gameManage>(); g && g->enabled()) g->btnRestart();
 }

@@ -19,6 +19,11 @@ public:
 
     int reward = 0;  // the player's score, taken when the screen opens
 
+    // Bound to the screen's buttons: leave for the menu, or play again, through
+    // the controller running this match.
+    void OnMenuButton();
+    void OnRestartButton();
+
 protected:
     void OnEnable() override;
 };

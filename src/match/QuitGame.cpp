@@ -3,6 +3,7 @@
 #include "match/Countdown_timer.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 
 void QuitGame::ShowQuitPanel() {
     if (quitPanel) quitPanel->SetActive(true);
@@ -13,4 +14,12 @@ void QuitGame::HideQuitPanel() {
 void QuitGame::QuiToMenu() {
     Time::setTimeScale(Countdown_timer::kMatchTimeScale);
     SceneManager::LoadScene("main");
+}
+
+void QuitGame::Update() {
+    if (!quitPanel || !Input::GetKeyDown(KeyCode::Escape)) return;
+    if (quitPanel->activeSelf())
+        HideQuitPanel();
+    else
+        ShowQuitPanel();
 }

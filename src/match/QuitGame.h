@@ -13,4 +13,6 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+    // Esc (and the phone's back key) opens the panel, or closes it again.
+    void Update() override;
 };

@@ -14,6 +14,7 @@
 #include "match/gameManage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -34,6 +35,26 @@ Text* RankLine(const std::string& name, Transform* panel, Color back) {
     Text* t = Label(name, bg->transform(), "---");
     t->color = Color::White();
     return t;
+}
+
+// A button with its label, placed by anchor and offset on the canvas.
+template <auto Handler, typename Target>
+Button* MakeButton(const std::string& name, Transform* parent, const std::string& caption, Vec2 anchor,
+                   Vec2 offset, Target* target) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<UIRect>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->sizeDelta = {220, 64};
+    rect->setAnchoredPosition(offset);
+    go->AddComponent<Image>()->color = {0.16f, 0.55f, 0.9f, 0.95f};
+    auto* button = go->AddComponent<Button>();
+    button->onClick.Add(Delegate<>::Bind<Handler>(target));
+    Text* label = Label(name + "Text", go->transform(), caption);
+    label->color = Color::White();
+    label->fontSize = 30;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->gameObject()->AddComponent<UIRect>()->Stretch();  // the label fills its button
+    return button;
 }
 
 template <typename Ranking>
@@ -87,6 +108,10 @@ void BuildMatchHud(gameManage& gm, battleManage& bm, bestScore& best) {
     GameObject* reward = GameObject::Create("rewardObj", over->transform());
     screen->rewardLabel = Label("rewardLabel", reward->transform());
     screen->rewardObj = reward;
+    MakeButton<&GameOverPanel::OnRestartButton>("restartButton", over->transform(), "Play again", {0.5f, 0.25f},
+                                                {-130, 0}, screen);
+    MakeButton<&GameOverPanel::OnMenuButton>("menuButton", over->transform(), "Menu", {0.5f, 0.25f}, {130, 0},
+                                             screen);
     over->SetActive(false);
     gm.gameOverUI = bm.gameOverUI = over;
 
@@ -99,8 +124,15 @@ void BuildMatchHud(gameManage& gm, battleManage& bm, bestScore& best) {
     auto* quit = quitHolder->AddComponent<QuitGame>();
     GameObject* panel = GameObject::Create("quitPanel", quitHolder->transform());
     Label("quitText", panel->transform(), "Quit the match?");
+    MakeButton<&QuitGame::QuiToMenu>("leaveButton", panel->transform(), "Leave", {0.5f, 0.45f}, {-130, 0}, quit);
+    MakeButton<&QuitGame::HideQuitPanel>("stayButton", panel->transform(), "Keep playing", {0.5f, 0.45f},
+                                         {130, 0}, quit);
     panel->SetActive(false);
     quit->quitPanel = panel;
+    // For mouse and touch players: Esc does the same.
+    Button* pause = MakeButton<&QuitGame::ShowQuitPanel>("quitButton", quitHolder->transform(), "Quit",
+                                                         {0.0f, 0.0f}, {90, 50}, quit);
+    pause->GetComponent<UIRect>()->sizeDelta = {140, 56};
 
     GameObject* loading = GameObject::Create("LoadingGameCanvasInGame", c);
     auto* lp = loading->AddComponent<LoadingGameCanvasInGame>();

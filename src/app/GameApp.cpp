@@ -120,6 +120,7 @@ int RunGame(const Options& o) {
     window.size = o.window;
     window.screenshot = o.screenshot;
     window.frames = o.frames;
+    window.stats = o.stats;
     if (headless && !o.screenshot.empty()) {
         std::cerr << "gobble: --screenshot draws in a window; leave out --headless\n";
         return 2;

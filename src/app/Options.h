@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;
     int frames = 0;
     std::string window;         // "WxH"
+    bool stats = false;         // the frame-statistics overlay
 };
 
 // Parses argv. On a bad command line writes a one-line error to stderr and

@@ -3,6 +3,7 @@
 #include "framework/ads/Advertising.h"
 #include "framework/fire/settings/AdvertisingSettings.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -20,10 +21,22 @@ void GameOverDelayedButton::DelayButtons() {
         return;
     }
     HideButton();
-    Invoke([this] { ShowButton(); }, static_cast<float>(delay));
+    // Polled, not a timed sequence: the screen opens its buttons while their
+    // own objects are still being switched on, when no sequence may start.
+    showAt_ = Time::time() + delay;
 }
 
-void GameOverDelayedButton::ShowButton() { SetShown(true); }
+void GameOverDelayedButton::Update() {
+    if (showAt_ >= 0 && Time::time() >= showAt_) {
+        showAt_ = -1;
+        ShowButton();
+    }
+}
+
+void GameOverDelayedButton::ShowButton() {
+    showAt_ = -1;
+    SetShown(true);
+}
 void GameOverDelayedButton::HideButton() { SetShown(false); }
 
 void GameOverDelayedButton::SetShown(bool shown) {

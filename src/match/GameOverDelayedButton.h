@@ -9,6 +9,10 @@ public:
     void ShowButton();
     void HideButton();
 
+protected:
+    void Update() override;
+
 private:
     void SetShown(bool shown);
+    double showAt_ = -1;  // game time at which a held-back button shows
 };

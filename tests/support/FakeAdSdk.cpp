@@ -12,7 +12,9 @@ FakeAdSdk& FakeAdSdk::Install() {
 
 void FakeAdSdk::FromWorker(const std::function<void()>& fn) { std::thread(fn).join(); }
 
-void FakeAdSdk::SetConsent(bool consent) { calls.push_back(std::string("consent ") + (consent ? "true" : "false")); }
+void FakeAdSdk::SetConsent(bool consent) {
+    calls.push_back(std::string("consent ") + (consent ? "true" : "false"));
+}
 
 void FakeAdSdk::SetMetaData(const std::string& key, const std::string& value) {
     calls.push_back("metadata " + key + "=" + value);

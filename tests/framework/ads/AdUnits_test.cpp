@@ -1,8 +1,8 @@
 #include "framework/ads/AdBanner.h"
 #include "framework/ads/AdInterstitial.h"
 #include "framework/ads/AdRewardedVideo.h"
-#include "framework/ads/BannerCanvasScale.h"
 #include "framework/ads/AdsFixture.h"
+#include "framework/ads/BannerCanvasScale.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -74,13 +74,15 @@ TEST_F(AdUnitsTest, InterstitialShowAnnouncesBeforeTheSdkAndCloseLoadsTheNext) {
     EXPECT_EQ(sdk->calls.back(), "load_interstitial") << "asked for at once, on the SDK's thread";
     EXPECT_EQ(log.size(), 2u) << "the lists run on the main thread only";
     Drain();
-    EXPECT_EQ(log, (std::vector<std::string>{"show list", "show event (none)", "closed list", "closed event (none)"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"show list", "show event (none)", "closed list",
+                                             "closed event (none)"}));
 }
 
 TEST_F(AdUnitsTest, RewardedThenClosedRunsListsAndEventsOnTheMainThreadInOrder) {
-    for (auto [event, name] : {std::pair{HalvornEvent::OnAdvertisingRewardedVideoRewarded, "rewarded event"},
-                               std::pair{HalvornEvent::OnAdvertisingRewardedVideoClosed, "closed event"},
-                               std::pair{HalvornEvent::OnAdvertisingRewardedVideoAvailabilityChanged, "available event"}})
+    for (auto [event, name] :
+         {std::pair{HalvornEvent::OnAdvertisingRewardedVideoRewarded, "rewarded event"},
+          std::pair{HalvornEvent::OnAdvertisingRewardedVideoClosed, "closed event"},
+          std::pair{HalvornEvent::OnAdvertisingRewardedVideoAvailabilityChanged, "available event"}})
         Record(event, name);
     const auto reward = Advertising::StatusCallback::Closure(
         [&](bool r) { log.push_back(std::string("reward list ") + (r ? "true" : "false")); });
@@ -101,7 +103,8 @@ TEST_F(AdUnitsTest, RewardedThenClosedRunsListsAndEventsOnTheMainThreadInOrder) 
     EXPECT_TRUE(log.empty());
     Drain();
     EXPECT_EQ(log, (std::vector<std::string>{"reward list true", "rewarded event true", "close list",
-                                             "closed event (none)", "available list true", "available event true"}));
+                                             "closed event (none)", "available list true",
+                                             "available event true"}));
 }
 
 TEST_F(AdUnitsTest, RewardedShowFailureEndsTheShowWithFalseAndTheSdksError) {
@@ -150,7 +153,8 @@ TEST_F(AdUnitsTest, FailedLoadsPassOnTheSdksCodeAndAskAgainLater) {
         sdk->bannerLoadFailed.Raise(AdError{1001, "no fill"});
     });
     Drain();
-    EXPECT_EQ(log, (std::vector<std::string>{"interstitial load failed 1001 no fill", "banner load failed (none)"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"interstitial load failed 1001 no fill",
+                                             "banner load failed (none)"}));
     EXPECT_TRUE(sdk->calls.empty()) << "not at once";
     Time::setTimeScale(1);
     StepSeconds(121);

@@ -1,8 +1,8 @@
 #include "framework/ads/Advertising.h"
 
 #include "framework/ads/AdExample.h"
-#include "framework/core/privacy/Prefs.h"
 #include "framework/ads/AdsFixture.h"
+#include "framework/core/privacy/Prefs.h"
 
 using Halvorn::Ads::Advertising;
 using Halvorn::Core::Privacy::Prefs;
@@ -47,9 +47,10 @@ TEST_F(AdvertisingTest, ConsentFollowsTheStoredStatus) {
         const char* consent;
         const char* doNotSell;
     };
-    for (const Case& c : {Case{UserPrivacyConsentStatus::DENIED, "consent false", "metadata do_not_sell=true"},
-                          Case{UserPrivacyConsentStatus::AUTHORIZED, "consent true", "metadata do_not_sell=false"},
-                          Case{std::nullopt, "consent false", "metadata do_not_sell=true"}}) {
+    for (const Case& c :
+         {Case{UserPrivacyConsentStatus::DENIED, "consent false", "metadata do_not_sell=true"},
+          Case{UserPrivacyConsentStatus::AUTHORIZED, "consent true", "metadata do_not_sell=false"},
+          Case{std::nullopt, "consent false", "metadata do_not_sell=true"}}) {
         TearDown();
         SetUp();
         if (c.stored) Prefs::SetUserPrivacyConsentStatus(*c.stored);
@@ -120,7 +121,8 @@ TEST_F(AdvertisingTest, ExampleShowsWhatIsReadyAndDropsItsCallbacks) {
     sdk->calls.clear();
     auto* example = GameObject::Create("AdExample")->AddComponent<Halvorn::Ads::AdExample>();
     Step();
-    EXPECT_EQ(sdk->calls, (std::vector<std::string>{"hide_banner", "show_interstitial", "show_rewarded_video"}));
+    EXPECT_EQ(sdk->calls,
+              (std::vector<std::string>{"hide_banner", "show_interstitial", "show_rewarded_video"}));
     FakeAdSdk::FromWorker([&] {
         sdk->interstitialClosed.Raise();
         sdk->interstitialClosed.Raise();

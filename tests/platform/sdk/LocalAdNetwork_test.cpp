@@ -54,14 +54,15 @@ protected:
         add(n.bannerLoaded, "banner loaded");
         for (auto* list : {&n.interstitialLoadFailed, &n.interstitialShowFailed, &n.rewardedVideoShowFailed,
                            &n.bannerLoadFailed}) {
-            errorClosures.push_back(Delegate<const AdError&>::Closure([this](const AdError& e) {
-                seen.push_back("failed " + std::to_string(e.code));
-            }));
+            errorClosures.push_back(Delegate<const AdError&>::Closure(
+                [this](const AdError& e) { seen.push_back("failed " + std::to_string(e.code)); }));
             list->Add(errorClosures.back());
         }
-        available = Delegate<bool>::Closure([this](bool a) { seen.push_back(a ? "available" : "unavailable"); });
+        available =
+            Delegate<bool>::Closure([this](bool a) { seen.push_back(a ? "available" : "unavailable"); });
         n.rewardedVideoAvailabilityChanged.Add(available);
-        rewarded = Delegate<const std::string&>::Closure([this](const std::string&) { seen.push_back("rewarded"); });
+        rewarded =
+            Delegate<const std::string&>::Closure([this](const std::string&) { seen.push_back("rewarded"); });
         n.rewardedVideoRewarded.Add(rewarded);
         seen.clear();
     }
@@ -107,9 +108,10 @@ TEST_F(LocalAdNetworkTest, WithoutFillLoadsFailAndTheVideoKeepsTrying) {
     Step();
     EXPECT_EQ(seen.back(), "failed " + std::to_string(LocalAdNetwork::kNotLoaded));
     const auto lines = network->LogLines();
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                           [](const std::string& l) { return l.find("no fill; retrying") != std::string::npos; }),
-              lines.end());
+    EXPECT_NE(
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.find("no fill; retrying") != std::string::npos; }),
+        lines.end());
 }
 
 TEST_F(LocalAdNetworkTest, InterstitialCardShowsAndClosesByItselfAfterItsTime) {
@@ -243,5 +245,6 @@ TEST(LocalAdNetworkSettingsTest, ParsesKnownMembersAndBringsThemIntoRange) {
     EXPECT_EQ(s->load_delay, LocalAdNetworkSettings{}.load_delay);
     EXPECT_TRUE(s->reward_on_early_close);
     EXPECT_EQ(s->rewarded_seconds, 4);
-    EXPECT_EQ(LocalAdNetworkSettings::Load("/nonexistent/folder").fill_rate, LocalAdNetworkSettings{}.fill_rate);
+    EXPECT_EQ(LocalAdNetworkSettings::Load("/nonexistent/folder").fill_rate,
+              LocalAdNetworkSettings{}.fill_rate);
 }

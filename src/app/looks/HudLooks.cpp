@@ -82,7 +82,7 @@ void DressRanking(GameObject* canvas) {
 // bottom strip is left free for the banner.
 void DressGameOver(GameObject* over) {
     if (!Lay(over, kStretch)) return;
-    Backdrop(over, {0.04f, 0.06f, 0.12f, 0.82f}, true);
+    Backdrop(over, {0.04f, 0.06f, 0.12f, 0.92f}, true);
     constexpr float kLeft = -290, kRight = 300;
     const Color caption{0.72f, 0.78f, 0.9f, 1};
     auto text = [&](GameObject* parent, const char* name, Box box, int size, Color color, bool bold = true) {

@@ -98,8 +98,9 @@ void WindowRenderer::DrawOverlay() {
     ImDrawList* ui = ImGui::GetForegroundDrawList();
     const UiPainter::Context context{&fonts_,   &textures_,         &targets_,
                                      &pointer_, Time::frameCount(), Time::realtimeSinceStartup()};
-    painter_.Paint(ui, scan_, context);
+    // The minimap goes under the canvases: full-screen panels and ads cover it.
     painter_.PaintUnshownTargets(ui, context);
+    painter_.Paint(ui, scan_, context);
     if (showStats) {
         char line[160];
         std::snprintf(

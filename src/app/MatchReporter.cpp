@@ -27,6 +27,7 @@ MatchReporter::MatchReporter(std::uint64_t seed) : seed_(seed) {
     GameStateManager::OnLevelCompleted.Add(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
     GameStateManager::OnLevelFailed.Add(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
     GameStateManager::OnLevelLoading.Add(Delegate<>::Bind<&MatchReporter::OnLevelLoading>(this));
+    SceneManager::sceneUnloading.Add(Delegate<const Scene&>::Bind<&MatchReporter::OnSceneUnloading>(this));
     EventSystem::RegisterEventListener(HalvornEvent::OnAdvertisingInterstitialShow,
                                        EventSystem::Listener::Bind<&MatchReporter::OnInterstitialShow>(this));
     EventSystem::RegisterEventListener(HalvornEvent::OnAdvertisingRewardedVideoShow,
@@ -38,6 +39,7 @@ MatchReporter::~MatchReporter() {
     GameStateManager::OnLevelCompleted.Remove(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
     GameStateManager::OnLevelFailed.Remove(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
     GameStateManager::OnLevelLoading.Remove(Delegate<>::Bind<&MatchReporter::OnLevelLoading>(this));
+    SceneManager::sceneUnloading.Remove(Delegate<const Scene&>::Bind<&MatchReporter::OnSceneUnloading>(this));
     EventSystem::UnRegisterEventListener(
         HalvornEvent::OnAdvertisingInterstitialShow,
         EventSystem::Listener::Bind<&MatchReporter::OnInterstitialShow>(this));

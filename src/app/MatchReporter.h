@@ -2,7 +2,7 @@
 // output): nothing in it depends on wall-clock time, so a seed reproduces it.
 //
 // A match's line is printed when its game-over screen is left (the next match
-// loads) or the run ends, so that it carries what the screen added: the
+// is announced, or the scene goes) or the run ends, so that it carries what the screen added: the
 // reward with the video multiplier, and the ads shown from the match's end on.
 #pragma once
 #include <cstdint>
@@ -40,6 +40,7 @@ private:
     void OnMatchEnded(const MatchResult& r);
     void OnMatchOver();
     void OnLevelLoading() { Flush(); }
+    void OnSceneUnloading(const struct Scene&) { Flush(); }
     void OnInterstitialShow(const Halvorn::Core::Events::EventArgs*);
     void OnVideoShow(const Halvorn::Core::Events::EventArgs*);
 

@@ -97,7 +97,8 @@ bool GameOverPanel::FillRows() {
         if (Text* t = label->placeText.get()) t->text = std::to_string(i + 1);
         if (Text* t = label->scoreText.get()) t->text = std::to_string(p.score) + "pts";
         // A player who never typed a name would find an empty row.
-        if (Text* t = label->playerText.get()) t->text = p.isPlayer && p.playerName.empty() ? "You" : p.playerName;
+        if (Text* t = label->playerText.get())
+            t->text = p.isPlayer && p.playerName.empty() ? "You" : p.playerName;
         if (p.isPlayer) {
             if (Image* b = label->back1.get()) b->color = scrollViewLabelColorIfPlayer;
             if (Image* b = label->back2.get()) b->color = scrollViewLabelColorIfPlayer;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/autoplay/MenuPilot.h"
 #include "app/content/Templates.h"
 #include "framework/ads/Advertising.h"
 #include "match/GameOverDelayedButton.h"
@@ -39,7 +40,14 @@ float VisibleHeight(const GameObject& go) {
 Autopilot* Autopilot::Install() {
     GameObject* go = GameObject::Create("Autopilot");
     GameObject::DontDestroyOnLoad(go);
-    return go->AddComponent<Autopilot>();
+    auto* pilot = go->AddComponent<Autopilot>();
+    instance_ = pilot;
+    return pilot;
+}
+
+bool Autopilot::HoldsGameOver() {
+    const Autopilot* pilot = instance_.get();
+    return pilot && pilot->nextPress_ >= 0 && !pilot->screenDone_;
 }
 
 bool Autopilot::OnScreen(Vec3 world) const {
@@ -173,6 +181,7 @@ void Autopilot::PlayGameOver(GameOverPanel& screen) {
     if (nextPress_ < 0) {
         nextPress_ = now + kReadScreen;
         offerLooked_ = false;
+        screenDone_ = false;
     }
     if (now < nextPress_) return;
     nextPress_ = now + kBetweenPresses;
@@ -192,6 +201,8 @@ void Autopilot::PlayGameOver(GameOverPanel& screen) {
         }
     }
     if (offer && offer->busy()) return;
+    screenDone_ = true;
+    if (MenuPilot::Current()) return;  // going through the menu loop, it leaves the screen
     GameOverDelayedButton* restart = screen.delayedButtonRestart.get();
     auto* button = restart ? restart->GetComponent<Button>() : nullptr;
     if (button && button->IsInteractable()) button->Click();

@@ -17,6 +17,9 @@ class Autopilot : public Component {
 public:
     // Made once; lives across scene loads and plays every match.
     static Autopilot* Install();
+    // On a game-over screen with ads, the video offer or the count-up still to
+    // see to: whoever leaves the screen waits for it.
+    static bool HoldsGameOver();
 
     float minThink = 0.15f, maxThink = 0.35f;  // real seconds between looks
     float fleeRadius = 2.0f;                   // plus twice the threat's size
@@ -50,4 +53,6 @@ private:
     float wallHalf_ = 0;     // the walls' distance from the centre, as seen
     double nextPress_ = -1;  // real time of the next look at the game-over screen; -1 off it
     bool offerLooked_ = false;
+    bool screenDone_ = false;
+    static inline Ref<Autopilot> instance_;
 };

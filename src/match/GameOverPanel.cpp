@@ -86,12 +86,18 @@ bool GameOverPanel::FillRows() {
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Player* a, const Player* b) { return a->score > b->score; });
 
+    // A full battle field has more rows than the list has room for: they close up.
+    float spacing = rowSpacing;
+    if (const auto* area = holder->GetComponent<UIRect>(); area && !ordered.empty())
+        spacing = std::min(spacing, area->sizeDelta.y / static_cast<float>(ordered.size()));
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         const Player& p = *ordered[i];
         GameObject* row = Resources::Instantiate(rowTemplate, {}, Quat{1, 0, 0, 0}, rows);
         if (!row) break;
-        if (auto* r = row->GetComponent<UIRect>())
-            r->setAnchoredPosition({0, -static_cast<float>(i) * rowSpacing});
+        if (auto* r = row->GetComponent<UIRect>()) {
+            r->setAnchoredPosition({0, -static_cast<float>(i) * spacing});
+            r->sizeDelta.y = std::min(r->sizeDelta.y, spacing - 2);
+        }
         auto* label = row->GetComponent<ScoreLabel>();
         if (!label) continue;
         if (Text* t = label->placeText.get()) t->text = std::to_string(i + 1);

@@ -97,17 +97,21 @@ GameObject* BuildScoreRow() {
     label->back1->raycastTarget = false;
     GameObject* badge = GameObject::Create("back2", row->transform());
     auto* badgeRect = badge->AddComponent<UIRect>();
-    badgeRect->anchorMin = badgeRect->anchorMax = badgeRect->pivot = {0, 0.5f};
-    badgeRect->sizeDelta = {44, 32};
+    badgeRect->anchorMin = {0, 0};  // the row's height, however close the rows stand
+    badgeRect->anchorMax = {0, 1};
+    badgeRect->pivot = {0, 0.5f};
+    badgeRect->sizeDelta = {44, 0};
     label->back2 = badge->AddComponent<Image>();
     label->back2->color = {0.2f, 0.26f, 0.42f, 1};
     label->back2->raycastTarget = false;
-    auto text = [](const char* name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
+    auto text = [](const char* name, Transform* parent, Vec2 anchor, Vec2 position, float width,
                    TextAnchor align) {
         Text* t = Label(name, parent);
         auto* r = t->gameObject()->AddComponent<UIRect>();
-        r->anchorMin = r->anchorMax = r->pivot = anchor;
-        r->sizeDelta = size;
+        r->anchorMin = {anchor.x, 0};
+        r->anchorMax = {anchor.x, 1};
+        r->pivot = anchor;
+        r->sizeDelta = {width, 0};
         r->setAnchoredPosition(position);
         t->color = Color::White();
         t->fontSize = 20;
@@ -115,11 +119,9 @@ GameObject* BuildScoreRow() {
         t->raycastTarget = false;
         return t;
     };
-    label->placeText =
-        text("place", badge->transform(), {0.5f, 0.5f}, {0, 0}, {44, 32}, TextAnchor::MiddleCenter);
-    label->playerText = text("name", row->transform(), {0, 0.5f}, {56, 0}, {290, 32}, TextAnchor::MiddleLeft);
-    label->scoreText =
-        text("score", row->transform(), {1, 0.5f}, {-10, 0}, {130, 32}, TextAnchor::MiddleRight);
+    label->placeText = text("place", badge->transform(), {0.5f, 0.5f}, {0, 0}, 44, TextAnchor::MiddleCenter);
+    label->playerText = text("name", row->transform(), {0, 0.5f}, {56, 0}, 290, TextAnchor::MiddleLeft);
+    label->scoreText = text("score", row->transform(), {1, 0.5f}, {-10, 0}, 130, TextAnchor::MiddleRight);
     return row;
 }
 

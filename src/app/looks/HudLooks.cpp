@@ -118,7 +118,7 @@ void DressGameOver(GameObject* over) {
     }
     text(over, "rankingCaption", Centre({kRight, 222}, {480, 34}), 24, caption, false);
     GameObject* rows = Child(over, "scoresHolder");
-    Lay(rows, Centre({kRight, -15}, {480, 400}));
+    Lay(rows, Centre({kRight, -45}, {480, 480}));
 }
 }  // namespace
 

@@ -239,3 +239,17 @@ TEST_F(GameOverScreenTest, AVideoClosedEarlyPaysNothingAndIsNotPaidByTheNextOne)
     EXPECT_EQ(wallet->playerPoints(), before);
     EXPECT_TRUE(offerButton->IsInteractable());
 }
+
+TEST_F(GameOverScreenTest, TheDailyOfferUsesTheDailyMultiplier) {
+    settings.daily_reward_multipler = 2;
+    sdk->videoAvailable = true;
+    Open({{"Me", 120}}, "Me");
+    offer->whichScore = "daily";
+    offer->score = 100;  // a quest's reward, as the claim window hands it over
+    const int before = wallet->playerPoints();
+    offerButton->Click();
+    Reward(true);
+    Step(200);
+    EXPECT_EQ(wallet->playerPoints() - before, 100);
+    EXPECT_EQ(offer->finalScore->text, "100 x 2 = 200");
+}

@@ -177,6 +177,10 @@ int RunGame(const Options& given) {
         std::cerr << "gobble: --screenshot draws in a window; leave out --headless\n";
         return 2;
     }
+    if (headless && !o.record.empty()) {
+        std::cerr << "gobble: --record writes what you do in the window; leave out --headless\n";
+        return 2;
+    }
     if (!headless && !OpenWindow(window)) {
         if (!o.screenshot.empty()) {
             std::cerr << "gobble: --screenshot needs a display (try xvfb-run)\n";

@@ -5,7 +5,9 @@
 #include "app/menu/MenuFixture.h"
 #include "game/GameState.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiFocus.h"
 
 namespace {
 float Master() {
@@ -82,6 +84,21 @@ TEST_P(SoundSwitchTest, OffSilencesAndHidesTheSlidersOnRestoresTheLevels) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, SoundSwitchTest,
                          ::testing::Values(SoundCase{false, 0.0f}, SoundCase{true, -6.0f}));
+
+TEST_F(MenuFixture, TheKeyboardAloneReachesPlayAndStartsTheLobby) {
+    OpenMenu();
+    GameObject::Create("Focus")->AddComponent<UiFocus>();
+    ScriptedInput keys;
+    Button* play = At("Main/PlayButton")->GetComponent<Button>();
+    for (int i = 0; i < 40 && UiFocus::focused() != play; ++i) {
+        keys.Tap(KeyCode::Tab);
+        Step(2);
+    }
+    ASSERT_EQ(UiFocus::focused(), play);
+    keys.Tap(KeyCode::Return);
+    Step(2);
+    EXPECT_TRUE(Shown("LoadingPanel"));
+}
 
 TEST_F(MenuFixture, AStoredSoundOffSilencesTheMenuFromTheStart) {
     PlayerPrefs::SetInt("Sound", 0);

@@ -199,8 +199,11 @@ int playerControl::MatchKills() const {
 
 void playerControl::ShowKills() const {
     const MatchController* match = MatchController::Current();
-    if (Text* text = match ? match->scoreText.get() : nullptr)
-        text->text = "Kills: " + std::to_string(MatchKills());
+    if (Text* text = match ? match->scoreText.get() : nullptr) {
+        // Appended in place: GCC 12 at -O3 takes `literal + string` for an overlapping copy.
+        text->text.assign("Kills: ");
+        text->text += std::to_string(MatchKills());
+    }
 }
 
 void playerControl::scoreAddPlay() {

@@ -22,8 +22,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY gobble-arena)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Eat-and-grow arena game\n Steer a hero through the city, swallow what is smaller than you and grow\n until you lead the ranking before the time runs out.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "An eat-and-grow arena game: steer one of eleven heroes around a small 3D map, eat props and smaller rivals, grow through the levels and lead the live ranking when the match ends. Classic and battle modes on four maps.")
 # Shared libraries are read off the executable by dpkg-shlibdeps; what is
 # loaded by name at run time is listed by hand: the fonts the interface draws
 # with, and the opener for links.

@@ -199,11 +199,8 @@ int playerControl::MatchKills() const {
 
 void playerControl::ShowKills() const {
     const MatchController* match = MatchController::Current();
-    if (Text* text = match ? match->scoreText.get() : nullptr) {
-        // Appended in place: GCC 12 at -O3 takes `literal + string` for an overlapping copy.
-        text->text.assign("Kills: ");
-        text->text += std::to_string(MatchKills());
-    }
+    if (Text* text = match ? match->scoreText.get() : nullptr)
+        text->text = "Kills: " + std::to_string(MatchKills());
 }
 
 void playerControl::scoreAddPlay() {
@@ -237,7 +234,9 @@ void playerControl::ShowPopup(int points) {
     const Text* tmpl = scoreAddText.get();
     if (!tmpl) return;
     Text* popup = ClonePopup(*tmpl);
-    popupText_.assign("+");
+    // Not assign("+"): GCC 12 at -O3 warns of an overlapping copy there (-Wrestrict).
+    popupText_.clear();
+    popupText_.push_back('+');
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, points);
     popupText_.append(buf, r.ptr);

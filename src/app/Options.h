@@ -21,8 +21,11 @@ struct Options {
     bool printProgress = false;
     std::string screenshot;
     int frames = 0;
-    std::string window;  // "WxH"
-    bool stats = false;  // the frame-statistics overlay
+    std::string window;       // "WxH"
+    bool stats = false;       // the frame-statistics overlay
+    bool fromStart = false;   // the autopilot starts at the first scene and plays the whole loop
+    std::string inputScript;  // steps to play (see InputScript)
+    std::string record;       // the window writes what the player does here
 };
 
 // Parses argv. On a bad command line writes a one-line error to stderr and

@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "platform/engine/Resources.h"
 #include "support/Programs.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(RecordingTest, ARecordedWindowSessionReplaysHeadlessToTheSameMatchEnd) {
     const fs::path dir = fs::temp_directory_path() / ("gobble-recording-" + std::to_string(getpid()));
     fs::create_directories(dir);
     // A twelve-second match keeps the window's part short.
-    fs::copy(GOBBLE_SOURCE_ASSETS, dir / "assets", fs::copy_options::recursive);
+    fs::copy(Resources::AssetsDir(), dir / "assets", fs::copy_options::recursive);
     {
         const fs::path settings = dir / "assets/settings/GameSettings.json";
         std::string text = programs::Slurp(settings);
@@ -42,7 +43,7 @@ TEST(RecordingTest, ARecordedWindowSessionReplaysHeadlessToTheSameMatchEnd) {
         std::ofstream(settings, std::ios::trunc) << text;
     }
     std::ofstream(dir / "session.txt") << kSession;
-    setenv("GOBBLE_ASSETS", (dir / "assets").c_str(), 1);
+    setenv("GOBBLE_ASSETS_DIR", (dir / "assets").c_str(), 1);
 
     const fs::path recording = dir / "recording.txt";
     ASSERT_EQ(programs::Run({"xvfb-run",
@@ -72,7 +73,7 @@ TEST(RecordingTest, ARecordedWindowSessionReplaysHeadlessToTheSameMatchEnd) {
                              "--data-dir", (dir / "replay").string()},
                             std::chrono::seconds(60), dir / "replay.txt"),
               0);
-    unsetenv("GOBBLE_ASSETS");
+    unsetenv("GOBBLE_ASSETS_DIR");
     const std::string played = programs::Slurp(dir / "window.txt"),
                       replayed = programs::Slurp(dir / "replay.txt");
     const std::string recorded = programs::Slurp(recording);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/FireServices.h"
 #include "app/MatchReporter.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
@@ -151,6 +152,7 @@ int RunGame(const Options& o) {
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.
     ProgressionServices::CreatePersistent();
+    FireServices::Start(o);
     MatchReporter reporter(o.seed);
     SceneManager::LoadSceneImmediate(scene);
     Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene,
@@ -162,6 +164,7 @@ int RunGame(const Options& o) {
     const int rc = RunHeadless(o, reporter);
 #endif
 
+    FireServices::Finish();
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
     Log::Close();

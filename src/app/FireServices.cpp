@@ -10,7 +10,6 @@
 #include "framework/fire/RemoteConfig.h"
 #include "framework/fire/ingameanalytics/AdvertisingAnalytics.h"
 #include "framework/fire/ingameanalytics/CurrencyAnalytics.h"
-#include "framework/fire/ingameanalytics/DeviceAnalytics.h"
 #include "match/analytics/GameFlowAnalytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -46,7 +45,6 @@ GameObject* BuildServiceObject() {
     // The game's listeners live for the run too: they report every match and
     // every scene, the menu included.
     go->AddComponent<InGameAnalytics::GameFlowAnalytics>();
-    go->AddComponent<InGameAnalytics::DeviceAnalytics>();
     go->AddComponent<InGameAnalytics::AdvertisingAnalytics>();
     return go;
 }

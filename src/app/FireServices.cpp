@@ -1,6 +1,8 @@
 #include "app/FireServices.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/Options.h"
 #include "framework/core/config/GameConfig.h"
@@ -36,6 +38,8 @@ HttpRemoteConfig* remoteConfig = nullptr;
 HttpPushMessaging* pushMessaging = nullptr;
 std::unique_ptr<DurableAnalytics> analytics;
 bool collectorSet = false;
+bool configSet = false;
+std::chrono::steady_clock::time_point pacedSince{};
 
 GameObject* BuildServiceObject() {
     GameObject* go = GameObject::Create(kServiceObject);
@@ -66,6 +70,8 @@ void FireServices::Start(const Options& options) {
     analytics = std::make_unique<DurableAnalytics>(collectorUrl, dataDir, client);
     AnalyticsService::SetCurrent(analytics.get());
     collectorSet = !collectorUrl.empty();
+    configSet = !configUrl.empty();
+    pacedSince = std::chrono::steady_clock::now();
     if (!configUrl.empty() || collectorSet)
         Log::Info("Services: configuration {}, collector {}", configUrl.empty() ? "none" : configUrl,
                   collectorSet ? collectorUrl : "none");
@@ -76,6 +82,21 @@ void FireServices::Start(const Options& options) {
     if (!Resources::HasTemplate(kServiceObject))
         Resources::RegisterTemplate(kServiceObject, &BuildServiceObject);
     if (!FirebaseBase::Instance) Resources::Instantiate(kServiceObject);
+}
+
+void FireServices::PaceWhileFetching(float frameSeconds) {
+    if (!configSet) return;
+    const FirebaseBase* base = FirebaseBase::Instance;
+    if (base && base->remoteConfig && base->remoteConfig->isInitialized) {
+        configSet = false;  // the first fetch has been handled: full speed from here on
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - pacedSince > std::chrono::duration<double>(kMostPacedSeconds)) {
+        configSet = false;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
 }
 
 void FireServices::Finish() {

@@ -15,6 +15,12 @@ public:
     // Installs the back ends (URLs from the options, else GameConfig) and
     // creates the service object. Before the first scene.
     static void Start(const Options& options);
+    // Headless frames outrun any network answer. While the first fetch of a
+    // run with a configuration URL is out (at most kMostPacedSeconds), a
+    // headless frame takes its real length, so that the start-up waits for the
+    // configuration as a phone would. Without a URL this never waits.
+    static void PaceWhileFetching(float frameSeconds);
+    static constexpr double kMostPacedSeconds = 10.0;
     // The end of the run: queued analytics get a few frames to be sent and a
     // last upload. Does nothing when no collector is set.
     static void Finish();

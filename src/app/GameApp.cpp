@@ -62,6 +62,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
     int seen = 0;
     for (;;) {
         Engine::Get().Frame(kHeadlessFrame);
+        FireServices::PaceWhileFetching(kHeadlessFrame);
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
         if (const MenuPilot* pilot = MenuPilot::Current()) {

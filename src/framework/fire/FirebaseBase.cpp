@@ -10,6 +10,7 @@
 #include "framework/fire/RemoteConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/fire/PushMessaging.h"
+#include "platform/system/Log.h"
 
 namespace Halvorn::Fire {
 
@@ -44,6 +45,7 @@ void FirebaseBase::StartServices() {
     if (started_) return;
     started_ = true;
     app = checkedApp.load();
+    Log::Info("Services: starting analytics, messaging and remote configuration");
     using Core::Events::EventSystem;
     using Core::Events::HalvornEvent;
     Core::Utilities::Prefs::InitTimes();

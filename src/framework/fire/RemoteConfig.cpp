@@ -15,11 +15,12 @@ namespace Halvorn::Fire {
 
 namespace {
 using Service = ::RemoteConfig;
+}  // namespace
 
-void RaiseFetchComplete() {
+void RemoteConfig::RaiseFetchComplete() {
+    configurationApplied_ = true;
     Core::Events::EventSystem::CallEvent(Core::Events::HalvornEvent::OnRemoteConfigFechComplete);
 }
-}  // namespace
 
 void RemoteConfig::Awake() {
     FirebaseMessages::OnMessageReceived.Add(
@@ -106,6 +107,7 @@ Routine RemoteConfig::FetchComplete() {
 }
 
 void RemoteConfig::OnConfigActivated() {
+    Log::Info("Remote config: a new configuration is active; settings take their remote values");
     for (RemoteSettingsBase* asset : SettingsScripts) {
         if (!asset) continue;
         try {

@@ -38,6 +38,13 @@ public:
     void Init();
     void AssignRemoteSettings();
 
+    // True once OnRemoteConfigFechComplete was raised in this run. The bus
+    // keeps no history: a screen that opens after the raise (the splash,
+    // behind the consent screen) asks here instead of waiting for a raise
+    // that already went by.
+    static bool ConfigurationApplied() { return configurationApplied_; }
+    static void ResetForTests() { configurationApplied_ = false; }
+
     Routine Initialization();
     Routine CheckActivateExisting();
     Routine CheckFetchActivateNew();
@@ -55,6 +62,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static inline bool configurationApplied_ = false;
+    static void RaiseFetchComplete();
     Routine WaitWhile(const std::atomic<bool>& flag);
 };
 

@@ -46,6 +46,7 @@ protected:
         EventSystem::ResetForTests();
         Fire::Analytics::ResetForTests();
         DateTime::SetNowOverride(start);
+        Fire::RemoteConfig::ResetForTests();
         MainThreadQueue::Init();
         EventSystem::RegisterEventListener(HalvornEvent::OnRemoteConfigFechComplete,
                                            EventSystem::Listener::Bind<&FetchCompleteCounter::On>(&counter));
@@ -91,6 +92,7 @@ TEST_F(RemoteConfigTest, ALaunchFetchesOnceAndAppliesEveryAssetBeforeTheEvent) {
     EXPECT_FLOAT_EQ(game.GameObjectSpawnTime, 90.0f);
     EXPECT_EQ(counter.raises, 1);
     EXPECT_GT(counter.frame, updatedFrame);
+    EXPECT_TRUE(Fire::RemoteConfig::ConfigurationApplied());
     EXPECT_TRUE(config->FetchExist());
 }
 
@@ -138,6 +140,7 @@ TEST_F(RemoteConfigTest, AThrottledFetchIsReportedAndAppliesNothing) {
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"RemoteConfigThrottled"}));
     EXPECT_FLOAT_EQ(game.GameTime, 120.0f);
     EXPECT_EQ(counter.raises, 0);
+    EXPECT_FALSE(Fire::RemoteConfig::ConfigurationApplied());
     EXPECT_FALSE(config->FetchExist());
     EXPECT_TRUE(config->isInitialized);
 }

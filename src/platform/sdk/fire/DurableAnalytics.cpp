@@ -153,6 +153,7 @@ bool DurableAnalytics::Flush(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     if (url_.empty()) return queue_.empty();
     ++flushes_;
+    flushAttemptFailed_ = false;
     const std::uint64_t failuresBefore = failures_;
     changed_.notify_all();
     changed_.wait_for(lock, timeout, [&] { return queue_.empty() || failures_ != failuresBefore; });
@@ -175,10 +176,11 @@ void DurableAnalytics::Run() {
     for (;;) {
         const auto ready = [&] {
             return stopping_ || (!url_.empty() && !queue_.empty() &&
-                                 (flushes_ > 0 || std::chrono::steady_clock::now() >= nextAttempt_));
+                                 ((flushes_ > 0 && !flushAttemptFailed_) ||
+                                  std::chrono::steady_clock::now() >= nextAttempt_));
         };
         if (!ready()) {
-            if (!url_.empty() && !queue_.empty() && flushes_ == 0)
+            if (!url_.empty() && !queue_.empty())
                 changed_.wait_until(lock, nextAttempt_);
             else
                 changed_.wait(lock);
@@ -190,6 +192,7 @@ void DurableAnalytics::Run() {
             retryDelay_ = limits_.firstRetry;
             nextAttempt_ = {};
         } else {
+            if (flushes_ > 0) flushAttemptFailed_ = true;
             if (failures_++ == 0 || retryDelay_ == limits_.longestRetry)
                 Log::Warning("Analytics: upload to {} failed; {} events wait, next try in {} ms", url_,
                              queue_.size(), retryDelay_.count());

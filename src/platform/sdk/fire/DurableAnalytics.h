@@ -88,8 +88,9 @@ private:
     std::size_t dropped_ = 0;
     bool enabled_ = false;
     bool stopping_ = false;
-    int flushes_ = 0;             // Flush calls waiting: upload at once
-    std::uint64_t failures_ = 0;  // uploads that failed, so a Flush can stop waiting
+    int flushes_ = 0;                  // Flush calls waiting: upload at once...
+    bool flushAttemptFailed_ = false;  // ...once: a failure goes back to the retry delay
+    std::uint64_t failures_ = 0;       // uploads that failed, so a Flush can stop waiting
     std::chrono::milliseconds retryDelay_{0};
     std::chrono::steady_clock::time_point nextAttempt_{};
     std::thread thread_;

@@ -191,3 +191,25 @@ TEST_F(AutoAnalyticsTest, WithoutSettingsNothingIsSwitchedOn) {
 }
 
 }  // namespace
+
+#include "framework/core/prefs/Prefs.h"
+#include "framework/fire/abtest/ExampleABTestForNewUsers.h"
+
+namespace {
+TEST_F(AnalyticsTest, AnABTestEnrolsOnlyDevicesFirstOpenedAfterItsStart) {
+    Launch();
+    const double firstOpen = static_cast<double>(
+        Halvorn::Core::Utilities::Prefs::ToEpochTime(Halvorn::Core::Utilities::Prefs::FirstOpenTime()));
+    ExampleABTestForNewUsers test;
+    test.default_val1 = 5;
+    test.val1 = 9;
+    test.EnrollUsersFromEpochTime = firstOpen - 100;
+    test.InitTest();
+    EXPECT_EQ(service.events, (std::vector<std::string>{"MenuButtonOrderTest"}));
+    EXPECT_EQ(test.val1, 9);
+    test.EnrollUsersFromEpochTime = firstOpen + 100;
+    test.InitTest();
+    EXPECT_EQ(test.val1, 5);
+    EXPECT_EQ(service.events.size(), 1u);
+}
+}  // namespace

@@ -4,8 +4,10 @@
 
 #include "app/MatchReporter.h"
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/GameServicesAutopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
 #include "app/content/Content.h"
+#include "app/content/GameServicesContent.h"
 #include "framework/fire/SettingsAssets.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/StartupHooks.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #ifdef GOBBLE_HAS_WINDOW
@@ -67,6 +70,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
             HeadlessMatches::Restart();
         }
     }
+    GameServicesContent::Settle();
     return 0;
 }
 }  // namespace
@@ -151,6 +155,11 @@ int RunGame(const Options& o) {
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.
     ProgressionServices::CreatePersistent();
+    // Its own books beside the preferences, kept in memory when those are.
+    GameServicesContent::InstallService(PlayerPrefs::IsPersistent() ? dataDir : std::filesystem::path{},
+                                        !headless, headless || !o.screenshot.empty());
+    GameServicesContent::CreatePersistent();
+    if (o.autoplay) GameServicesAutopilot::Install();
     MatchReporter reporter(o.seed);
     SceneManager::LoadSceneImmediate(scene);
     Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene,
@@ -164,6 +173,7 @@ int RunGame(const Options& o) {
 
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
+    GameServicesPlatform::Shutdown();
     Log::Close();
     return rc;
 }

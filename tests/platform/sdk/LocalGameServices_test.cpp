@@ -118,6 +118,23 @@ TEST_F(LocalGameServicesTest, AnswersComeFromTheWorkerAfterTheLatency) {
     EXPECT_EQ(service->pendingAnswers(), 0);
 }
 
+TEST_F(LocalGameServicesTest, PacedAnswersWaitForTheGameClock) {
+    LocalGameServices::Options o;
+    o.paced = true;
+    o.settings.latencyMs = 40;
+    LocalGameServices service(std::move(o));
+    Heard h;
+    service.Authenticate(false, h.Answer());
+    std::this_thread::sleep_for(80ms);
+    EXPECT_FALSE(h.done) << "the wall clock does not move a paced service";
+    service.AdvanceClock(0.03);
+    EXPECT_FALSE(h.done);
+    service.AdvanceClock(0.05);
+    EXPECT_TRUE(h.done) << "answered before AdvanceClock returns";
+    EXPECT_TRUE(h.success);
+    EXPECT_NE(h.thread, std::this_thread::get_id());
+}
+
 TEST_F(LocalGameServicesTest, SettingsCanRefuseSignInsAndReports) {
     LocalServiceSettings refuseSignIn;
     refuseSignIn.rejectSignIn = true;

@@ -10,7 +10,7 @@ void GameServicesPlatform::Install(std::unique_ptr<GameServicesPlatform> backEnd
 GameServicesPlatform* GameServicesPlatform::Instance() { return instance_.get(); }
 
 void GameServicesPlatform::InitializeInstance(const ClientConfiguration& config) {
-    if (!instance_) instance_ = LocalGameServices::ForDataFolder({}, false);
+    if (!instance_) instance_ = LocalGameServices::ForDataFolder({}, false, false);
     instance_->Initialize(config);
 }
 

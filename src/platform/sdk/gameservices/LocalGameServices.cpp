@@ -1,5 +1,6 @@
 #include "platform/sdk/gameservices/LocalGameServices.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -26,7 +27,7 @@ std::int64_t UnixNow() {
 // shared with the sign-in prompt's handler, which may outlive the back end.
 struct LocalGameServices::Worker {
     struct Job {
-        Clock::time_point due;
+        double due;                  // seconds on the worker's clock
         std::function<bool()> work;  // runs on the worker; its result is the answer
         Answer answer;
     };
@@ -35,21 +36,37 @@ struct LocalGameServices::Worker {
     std::unique_ptr<GameServicesBook> book;
     std::atomic<bool> signedIn{false};
     std::atomic<int> pending{0};
+    bool paced = false;
 
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable caughtUp;  // paced: the due answers have been given
     std::deque<Job> jobs;
+    double pacedClock = 0;
+    bool working = false;
     bool stopping = false;
     std::thread thread;
+
+    static double WallClock() {
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    }
+    double Now() const { return paced ? pacedClock : WallClock(); }  // under the lock when paced
+    bool DueNow() const { return !jobs.empty() && jobs.front().due <= Now(); }
 
     void Post(std::function<bool()> work, Answer answer) {
         ++pending;
         {
             std::lock_guard lock(mutex);
-            jobs.push_back({Clock::now() + std::chrono::milliseconds(settings.latencyMs), std::move(work),
-                            std::move(answer)});
+            jobs.push_back({Now() + settings.latencyMs / 1000.0, std::move(work), std::move(answer)});
         }
         wake.notify_one();
+    }
+
+    void Advance(double seconds) {
+        std::unique_lock lock(mutex);
+        pacedClock = std::max(pacedClock, seconds);
+        wake.notify_one();
+        caughtUp.wait(lock, [this] { return stopping || (!working && !DueNow()); });
     }
 
     void Run() {
@@ -58,18 +75,25 @@ struct LocalGameServices::Worker {
             wake.wait(lock, [this] { return stopping || !jobs.empty(); });
             if (jobs.empty()) return;
             // Jobs share one latency, so the oldest is always the next due.
-            if (!stopping && Clock::now() < jobs.front().due) {
-                wake.wait_until(lock, jobs.front().due);
+            if (!stopping && !DueNow()) {
+                if (paced)
+                    wake.wait(lock);
+                else
+                    wake.wait_until(lock, Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(jobs.front().due))));
                 continue;
             }
             Job job = std::move(jobs.front());
             jobs.pop_front();
             const bool answer = !stopping;
+            working = true;
             lock.unlock();
             const bool success = job.work();
             if (answer && job.answer) job.answer(success);
             --pending;
             lock.lock();
+            working = false;
+            caughtUp.notify_all();
         }
     }
 
@@ -86,6 +110,7 @@ LocalGameServices::LocalGameServices(Options options)
       console_(std::move(options.console)),
       interactive_(options.interactive) {
     worker_->settings = std::move(options.settings);
+    worker_->paced = options.paced;
     worker_->book = GameServicesBook::Open(options.bookFile);
     worker_->thread = std::thread([w = worker_.get()] { w->Run(); });
 }
@@ -96,15 +121,17 @@ LocalGameServices::~LocalGameServices() {
         worker_->stopping = true;
     }
     worker_->wake.notify_one();
+    worker_->caughtUp.notify_all();
     worker_->thread.join();
 }
 
 std::unique_ptr<LocalGameServices> LocalGameServices::ForDataFolder(const std::filesystem::path& dataDir,
-                                                                    bool interactive) {
+                                                                    bool interactive, bool paced) {
     Options o;
     o.settings = LocalServiceSettings::Load(dataDir);
     if (!dataDir.empty()) o.bookFile = dataDir / GameServicesBook::kFileName;
     o.interactive = interactive;
+    o.paced = paced;
     o.console = ServiceConsole::LoadDefault();
     return std::make_unique<LocalGameServices>(std::move(o));
 }
@@ -169,6 +196,17 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, std::int64
         },
         std::move(answer));
 }
+
+void LocalGameServices::AdvanceClock(double seconds) {
+    if (worker_->paced) worker_->Advance(seconds);
+}
+
+double LocalGameServices::clock() const {
+    std::lock_guard lock(worker_->mutex);
+    return worker_->Now();
+}
+
+bool LocalGameServices::paced() const { return worker_->paced; }
 
 int LocalGameServices::pendingAnswers() const { return worker_->pending; }
 

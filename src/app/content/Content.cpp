@@ -9,6 +9,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "progression/achievements/GameServicesButtons.h"
 
 namespace {
 // Until the start-up scene and the menu exist, index 1 hands straight to "main",
@@ -46,6 +49,13 @@ void BuildMenuPlaceholder() {
     menu->AddComponent<bestScore>();
     menu->AddComponent<gameManageMain>();
     menu->AddComponent<MenuPlaceholder>();
+    GameObject* canvas = GameObject::Create("MenuCanvas");
+    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 1;
+    GameServicesButtons::AddTo(canvas->transform());
 }
 }  // namespace
 

@@ -204,12 +204,27 @@ TEST_F(GameServicesTest, SignedOutReportsAreDroppedUnlessTheCheckIsSkipped) {
     EXPECT_EQ(fake->Reports(), (Strings{"progress a 100"}));
 }
 
-TEST_F(GameServicesTest, ARejectedReportIsNotRetried) {
+TEST_F(GameServicesTest, ARejectedReportGoesOutAgainNextTime) {
     SignIn();
+    PlayerPrefs::SetInt("Halvorn.GPG_Leaderboard_c", 4);
     GameServices::UnlockAchievement("a", {}, true);
+    GameServices::UpdateLeaderboard("c", 9);
+    GameServices::UpdateLeaderboard("d", 3);
     Answer(false);
+    EXPECT_FALSE(PlayerPrefs::HasKey("UnlockOnce_a"));
+    Answer(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("Halvorn.GPG_Leaderboard_c"), 4);
+    Answer(false);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Halvorn.GPG_Leaderboard_d"));
+
     GameServices::UnlockAchievement("a", {}, true);
-    EXPECT_EQ(fake->Reports().size(), 1u);
+    Answer();
+    GameServices::UpdateLeaderboard("c", 9);
+    Answer();
+    EXPECT_EQ(fake->Reports(),
+              (Strings{"progress a 100", "score c 9", "score d 3", "progress a 100", "score c 9"}));
+    EXPECT_EQ(PlayerPrefs::GetString("UnlockOnce_a"), "a");
+    EXPECT_EQ(PlayerPrefs::GetInt("Halvorn.GPG_Leaderboard_c"), 9);
     EXPECT_TRUE(GameServices::Idle());
 }
 

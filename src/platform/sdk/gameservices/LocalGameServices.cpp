@@ -97,9 +97,9 @@ struct LocalGameServices::Worker {
         }
     }
 
-    bool SignIn() {
+    bool SignIn(std::int64_t now) {
         if (settings.rejectSignIn) return false;
-        book->SignIn(settings.playerName, UnixNow());
+        book->SignIn(settings.playerName, now);
         signedIn = true;
         return true;
     }
@@ -146,11 +146,11 @@ void LocalGameServices::Initialize(const ClientConfiguration&) {
 void LocalGameServices::Authenticate(bool silent, Answer answer) {
     Worker* w = worker_.get();
     if (silent) {
-        w->Post([w] { return w->book->account() && w->SignIn(); }, std::move(answer));
+        w->Post([w, now = UnixNow()] { return w->book->account() && w->SignIn(now); }, std::move(answer));
         return;
     }
     if (!interactive_) {
-        w->Post([w] { return w->SignIn(); }, std::move(answer));
+        w->Post([w, now = UnixNow()] { return w->SignIn(now); }, std::move(answer));
         return;
     }
     // The prompt may outlive this back end (a test tearing it down); then
@@ -161,7 +161,7 @@ void LocalGameServices::Authenticate(bool silent, Answer answer) {
         if (!worker) return;
         Worker* raw = worker.get();
         if (accepted)
-            raw->Post([raw] { return raw->SignIn(); }, answer);
+            raw->Post([raw, now = UnixNow()] { return raw->SignIn(now); }, answer);
         else
             raw->Post([] { return false; }, answer);
     });

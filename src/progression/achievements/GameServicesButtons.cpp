@@ -31,12 +31,12 @@ GameObject* MenuButton(const char* name, const char* label, Transform* parent, f
 }
 }  // namespace
 
-void GameServicesButtons::AddTo(Transform* canvas, Vec2 anchorMin, Vec2 anchorMax) {
-    GameObject* column = GameObject::Create("GameServicesButtons", canvas);
+void GameServicesButtons::AddTo(Transform* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
+    GameObject* column = GameObject::Create("GameServicesButtons", parent);
     auto* rect = column->AddComponent<UIRect>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->sizeDelta = {0, 0};
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->sizeDelta = size;
+    rect->setAnchoredPosition(offset);
     MenuButton(kAchievements, "Achievements", column->transform(), 0.54f, 1.0f)
         ->AddComponent<GpgAchievments>();
     MenuButton(kLeaderboards, "Leaderboards", column->transform(), 0.0f, 0.46f)

@@ -1,5 +1,6 @@
 // The menu's two game-services buttons (achievements, leaderboards), stacked
-// in a column inside the given area of a menu canvas.
+// in a column of the given size, placed like any menu element: at an offset
+// from an anchor point of the parent (canvas units).
 #pragma once
 #include "platform/engine/Math.h"
 
@@ -10,6 +11,5 @@ public:
     static constexpr const char* kAchievements = "AchievementsButton";
     static constexpr const char* kLeaderboards = "LeaderboardsButton";
 
-    // anchorMin/anchorMax: the column's area as fractions of the parent.
-    static void AddTo(Transform* canvas, Vec2 anchorMin = {0.015f, 0.42f}, Vec2 anchorMax = {0.155f, 0.6f});
+    static void AddTo(Transform* parent, Vec2 anchor, Vec2 offset, Vec2 size);
 };

@@ -73,7 +73,7 @@ TEST_F(GpgControllerTest, WhatWasSentOrIsNoBetterSendsNothing) {
 
 TEST_F(GpgControllerTest, MenuButtonsOpenTheScreensThroughTheController) {
     GameObject* canvas = GameObject::Create("Canvas");
-    GameServicesButtons::AddTo(canvas->transform());
+    GameServicesButtons::AddTo(canvas->transform(), {1, 1}, {-166, -145}, {292, 122});
     Step();
     MenuButton(GameServicesButtons::kAchievements)->Click();
     EXPECT_TRUE(fake->calls.empty()) << "no controller yet: nothing";

@@ -1,17 +1,21 @@
-// The game services end to end, headless: the autopilot signs in from the
-// menu, matches earn achievements, the books hold them, and a second run on
-// the same data folder sends no unlock twice. Runs the gobble executable.
+// The game services end to end, headless from the first scene: the autopilot
+// signs in from the menu, matches earn achievements, the menu posts the
+// hero's leaderboard, the books hold it all, and a second run on the same
+// data folder sends no unlock twice. Runs the gobble executable.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/system/ScratchDir.h"
@@ -35,8 +39,17 @@ std::string RunGobble(std::vector<std::string> args, const fs::path& out) {
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
+    // A run that never ends is a failure, not a hung suite.
     int status = 0;
-    if (spawned == 0) waitpid(pid, &status, 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (spawned == 0 && waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_TRUE(spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "gobble failed";
     std::ifstream in(out);
     std::stringstream text;
@@ -47,8 +60,8 @@ std::string RunGobble(std::vector<std::string> args, const fs::path& out) {
 TEST(HeadlessGameServicesTest, MatchesUnlockOnceAndTheBooksSayIt) {
     if (!fs::exists(Gobble())) GTEST_SKIP() << "build the gobble executable first";
     ScratchDir dir, again;
-    const std::vector<std::string> run{"--headless", "--autoplay", "--scene", "main",
-                                       "--matches",  "3",          "--seed",  "3"};
+    const std::vector<std::string> run{"--headless", "--autoplay", "--from-start", "--matches", "3",
+                                       "--seed",     "3"};
     auto with = [&](const ScratchDir& d) {
         auto args = run;
         args.insert(args.end(), {"--data-dir", d.path().string()});
@@ -67,5 +80,9 @@ TEST(HeadlessGameServicesTest, MatchesUnlockOnceAndTheBooksSayIt) {
     ASSERT_FALSE(services["achievements"].empty()) << "six matches (two runs of three) earn something";
     for (const auto& a : services["achievements"]) EXPECT_EQ(a["unlockReports"], 1) << a["id"];
     EXPECT_EQ(services["achievementsUnlocked"], services["achievements"].size());
+    // Each run ends in the menu, which posts the hero's matches.
+    ASSERT_EQ(services["leaderboards"].size(), 1u);
+    EXPECT_EQ(services["leaderboards"][0]["hero"], progress["selectedHero"]);
+    EXPECT_EQ(services["leaderboards"][0]["scores"], nlohmann::json::array({3, 6}));
 }
 }  // namespace

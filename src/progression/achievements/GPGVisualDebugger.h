@@ -23,7 +23,6 @@ public:
     void Log2(std::string_view msg);
     void Clear();
     void ToggleView();
-    const std::optional<std::string>& log() const { return stringBuilder_; }
 
 protected:
     void Awake() override;

@@ -174,18 +174,6 @@ std::optional<GameServicesBook::AchievementState> GameServicesBook::Achievement(
     return a;
 }
 
-std::vector<GameServicesBook::AchievementState> GameServicesBook::Achievements() const {
-    std::lock_guard lock(mutex_);
-    std::vector<AchievementState> out;
-    Statement s(db_, (std::string(kAchievementQuery) + "ORDER BY a.id").c_str(), {});
-    while (s.Row()) {
-        AchievementState a{s.Text(0), s.Real(1), std::nullopt, static_cast<int>(s.Int(3))};
-        if (!s.IsNull(2)) a.unlockedAt = s.Int(2);
-        out.push_back(std::move(a));
-    }
-    return out;
-}
-
 GameServicesBook::Board GameServicesBook::Leaderboard(std::string_view id) const {
     std::lock_guard lock(mutex_);
     Board board{std::string(id), std::nullopt, {}};
@@ -196,16 +184,4 @@ GameServicesBook::Board GameServicesBook::Leaderboard(std::string_view id) const
         if (!board.best || score.value > board.best->value) board.best = score;
     }
     return board;
-}
-
-std::vector<GameServicesBook::Board> GameServicesBook::Leaderboards() const {
-    std::vector<std::string> ids;
-    {
-        std::lock_guard lock(mutex_);
-        Statement s(db_, "SELECT DISTINCT leaderboard FROM scores ORDER BY leaderboard", {});
-        while (s.Row()) ids.push_back(s.Text(0));
-    }
-    std::vector<Board> out;
-    for (const auto& id : ids) out.push_back(Leaderboard(id));
-    return out;
 }

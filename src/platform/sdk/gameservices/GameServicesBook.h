@@ -59,9 +59,7 @@ public:
     void RecordScore(std::string_view leaderboardId, std::int64_t value, std::int64_t now);
 
     std::optional<AchievementState> Achievement(std::string_view id) const;
-    std::vector<AchievementState> Achievements() const;  // every id reported, by id
     Board Leaderboard(std::string_view id) const;
-    std::vector<Board> Leaderboards() const;  // every board with a score, by id
 
 private:
     explicit GameServicesBook(sqlite3* db) : db_(db) {}

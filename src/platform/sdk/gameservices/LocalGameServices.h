@@ -61,7 +61,6 @@ public:
     // Answers still to come.
     int pendingAnswers() const;
     const GameServicesBook& book() const;
-    const ServiceConsole& console() const { return console_; }
 
 private:
     struct Worker;

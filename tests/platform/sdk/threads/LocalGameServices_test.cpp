@@ -155,7 +155,7 @@ TEST_F(LocalGameServicesTest, ReportsWhileSignedOutAreRefused) {
     service->ReportScore("games_Rat", 4, h.Answer());
     ASSERT_TRUE(h.Wait());
     EXPECT_FALSE(h.success);
-    EXPECT_TRUE(service->book().Leaderboards().empty());
+    EXPECT_TRUE(service->book().Leaderboard("games_Rat").history.empty());
 }
 
 TEST_F(LocalGameServicesTest, BooksKeepTheFirstUnlockAndEveryReport) {

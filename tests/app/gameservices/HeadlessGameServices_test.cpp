@@ -2,59 +2,26 @@
 // signs in from the menu, matches earn achievements, the menu posts the
 // hero's leaderboard, the books hold it all, and a second run on the same
 // data folder sends no unlock twice. Runs the gobble executable.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/system/ScratchDir.h"
-
-extern char** environ;
+#include "support/Programs.h"
 
 namespace {
 namespace fs = std::filesystem;
+using programs::Gobble;
 
-fs::path Gobble() { return fs::read_symlink("/proc/self/exe").parent_path() / "gobble"; }
-
-// Runs gobble with the arguments (no shell) and returns what it printed.
+// Runs gobble with the arguments and returns what it printed.
 std::string RunGobble(std::vector<std::string> args, const fs::path& out) {
     args.insert(args.begin(), Gobble().string());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    // A run that never ends is a failure, not a hung suite.
-    int status = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (spawned == 0 && waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "gobble failed";
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    EXPECT_EQ(programs::Run(args, std::chrono::seconds(120), out), 0) << "gobble failed or hung";
+    return programs::Slurp(out);
 }
 
 TEST(HeadlessGameServicesTest, MatchesUnlockOnceAndTheBooksSayIt) {

@@ -4,12 +4,15 @@
 #include <memory>
 #include <optional>
 
+#include "app/FireServices.h"
 #include "app/MatchReporter.h"
 #include "app/SceneReporter.h"
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/GameServicesAutopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
 #include "app/autoplay/MenuPilot.h"
 #include "app/content/Content.h"
+#include "app/content/GameServicesContent.h"
 #include "framework/ads/Advertising.h"
 #include "framework/fire/SettingsAssets.h"
 #include "game/AdvertisingEventsListener.h"
@@ -25,6 +28,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/ads/LocalAdNetwork.h"
+#include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/ui/UiFocus.h"
@@ -68,6 +72,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
     int seen = 0;
     for (;;) {
         Engine::Get().Frame(kHeadlessFrame);
+        FireServices::PaceWhileFetching(kHeadlessFrame);
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
         if (const std::string shot = ScriptedInput::TakeScreenshotRequest(); !shot.empty())
@@ -93,6 +98,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
         }
     }
     reporter.Flush();
+    GameServicesContent::Settle();
     return 0;
 }
 // What a recording needs to be replayed: the seed and where the run began.
@@ -239,6 +245,12 @@ int RunGame(const Options& given) {
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.
     ProgressionServices::CreatePersistent();
+    FireServices::Start(o);
+    // Its own books beside the preferences, kept in memory when those are.
+    GameServicesContent::InstallService(PlayerPrefs::IsPersistent() ? dataDir : std::filesystem::path{},
+                                        !headless, headless || !o.screenshot.empty());
+    GameServicesContent::CreatePersistent();
+    if (o.autoplay) GameServicesAutopilot::Install();
     MatchReporter reporter(o.seed);  // before the ad placement: it counts the ads shown at a match's end
     // The advertising facade and its placement rules live for the whole run,
     // as they would from the start-up scene.
@@ -257,9 +269,11 @@ int RunGame(const Options& given) {
 #endif
     reporter.Flush();
 
+    FireServices::Finish();
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
     AdMediation::SetInstance(nullptr);
+    GameServicesPlatform::Shutdown();
     Log::Close();
     return rc;
 }

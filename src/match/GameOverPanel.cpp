@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "progression/achievements/GamePlayAchievementsController.h"
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
@@ -28,6 +29,7 @@ void GameOverPanel::OnEnable() {
     GamePlayDataCollector::AddPlayedGameCounter(CharacterSelector::CurrentHero(), GameState::currentMap(),
                                                 static_cast<int>(GameState::currentMode()));
     GamePlayDataCollector::Save();
+    if (auto* achievements = GamePlayAchievementsController::Instance()) achievements->OnGameOver();
 
     Halvorn::Ads::Advertising::ShowBanner();
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/achievements/GamePlayAchievementsController.h"
 #include "progression/stats/GamePlayDataCollector.h"
 #include "progression/wallet/CurrencyController.h"
 #include "support/EngineFixture.h"
@@ -252,4 +253,18 @@ TEST_F(GameOverScreenTest, TheDailyOfferUsesTheDailyMultiplier) {
     Step(200);
     EXPECT_EQ(wallet->playerPoints() - before, 100);
     EXPECT_EQ(offer->finalScore->text, "100 x 2 = 200");
+}
+
+TEST_F(GameOverPanelTest, OpeningStopsTheMatchsAchievementChecks) {
+    if (!SceneManager::Has("City")) SceneManager::Register("City", -1, [] {});
+    auto* checks = GameObject::Create("Achievements")->AddComponent<GamePlayAchievementsController>();
+    Step();
+    SceneManager::LoadScene("City");
+    Step();
+    ASSERT_TRUE(checks->killChecksRunning());
+    GameObject* ui = GameObject::Create("gameOverUI");
+    ui->SetActive(false);
+    ui->AddComponent<GameOverPanel>();
+    ui->SetActive(true);
+    EXPECT_FALSE(checks->killChecksRunning());
 }

@@ -10,6 +10,8 @@
 std::optional<Bitmap> Bitmap::Decode(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) return std::nullopt;
+    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxPixels) return std::nullopt;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) return std::nullopt;
     Bitmap img;
@@ -39,6 +41,13 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return out;
     stbi_write_png_to_func(&Append, &out, width, height, 4, rgba.data(), width * 4);
+    return out;
+}
+
+std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
+    std::vector<std::uint8_t> out;
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return out;
+    if (!stbi_write_jpg_to_func(&Append, &out, width, height, 4, rgba.data(), quality)) out.clear();
     return out;
 }
 

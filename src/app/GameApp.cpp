@@ -6,6 +6,7 @@
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
 #include "app/content/Content.h"
+#include "framework/crosspromotion/CPBuilder.h"
 #include "framework/fire/SettingsAssets.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
@@ -95,6 +96,7 @@ int RunGame(const Options& o) {
     }
 
     Halvorn::Fire::SettingsAssets::LoadAll();
+    Halvorn::Core::CrossPromotion::CPBuilder::catalogueUrlOverride = o.catalogueUrl;
     RegisterContent();
     StartupHooks::RunAll();
 

@@ -24,6 +24,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--frames", o.frames, "frames to render before the screenshot")->check(CLI::PositiveNumber);
     app.add_option("--window", o.window, "window size, WxH");
     app.add_flag("--stats", o.stats, "show the frame statistics overlay (F3 toggles it)");
+    app.add_option("--catalogue-url", o.catalogueUrl, "address of the cross-promotion catalogue (games.json)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

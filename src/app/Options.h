@@ -22,6 +22,7 @@ struct Options {
     int frames = 0;
     std::string window;         // "WxH"
     bool stats = false;         // the frame-statistics overlay
+    std::string catalogueUrl;   // cross-promotion catalogue; empty: the game configuration's
 };
 
 // Parses argv. On a bad command line writes a one-line error to stderr and

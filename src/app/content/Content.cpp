@@ -2,6 +2,7 @@
 
 #include "app/content/MapScene.h"
 #include "app/content/Templates.h"
+#include "framework/crosspromotion/CPBuilder.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
 #include "match/bestScore.h"
@@ -46,6 +47,7 @@ void BuildMenuPlaceholder() {
     menu->AddComponent<bestScore>();
     menu->AddComponent<gameManageMain>();
     menu->AddComponent<MenuPlaceholder>();
+    Halvorn::Core::CrossPromotion::CPBuilder::Build();
 }
 }  // namespace
 

@@ -7,11 +7,11 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-std::optional<Bitmap> Bitmap::Decode(const std::vector<std::uint8_t>& bytes) {
+std::optional<Bitmap> Bitmap::Decode(const std::vector<std::uint8_t>& bytes, long long maxPixels) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) return std::nullopt;
-    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxPixels) return std::nullopt;
+    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > maxPixels) return std::nullopt;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) return std::nullopt;
     Bitmap img;

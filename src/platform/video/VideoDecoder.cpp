@@ -96,8 +96,11 @@ bool VideoDecoder::Open(const std::string& path) {
 
     info_.width = par->width;
     info_.height = par->height;
-    AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-    info_.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
+    // The stream's base rate is the one the frames were made at; the average
+    // is skewed by the last frame's duration in short clips.
+    const double base = stream->r_frame_rate.den > 0 ? av_q2d(stream->r_frame_rate) : 0;
+    const double average = stream->avg_frame_rate.den > 0 ? av_q2d(stream->avg_frame_rate) : 0;
+    info_.frameRate = base > 0 && base <= 240 ? base : average > 0 ? average : 25.0;
     info_.length = Seconds(stream->duration, stream->time_base);
     if (info_.length <= 0) info_.length = Seconds(s->format->duration, AVRational{1, AV_TIME_BASE});
     info_.frameCount = stream->nb_frames > 0 ? static_cast<long>(stream->nb_frames)

@@ -53,7 +53,7 @@ CPWidget* BuildWidget(Transform* canvas) {
     holder->GetComponent<UIRect>()->pivot = {0, 0};
     holder->GetComponent<UIRect>()->setAnchoredPosition({16, 16});
     GameObject* root = Box("Widget", holder->transform(), {0, 0}, {1, 1});
-    root->AddComponent<Image>()->color = Color{0.08f, 0.08f, 0.1f, 0.85f};
+    root->AddComponent<Image>()->color = Color{0.98f, 0.78f, 0.25f, 1};  // a frame that reads as an offer
     auto* button = root->AddComponent<Button>();
     GameObject* media = Box("Media", root->transform(), {0.04f, 0.2f}, {0.96f, 0.96f});
     auto* image = media->AddComponent<RawImage>();
@@ -61,7 +61,10 @@ CPWidget* BuildWidget(Transform* canvas) {
     auto* player = media->AddComponent<VideoPlayer>();
     player->setEnabled(false);
     GameObject* label = Box("AdvertisingLabel", root->transform(), {0, 0}, {1, 0.2f});
-    Label("Text", label->transform(), {0, 0}, {1, 1}, 18, TextAnchor::MiddleCenter)->text = "More games";
+    Text* caption = Label("Text", label->transform(), {0, 0}, {1, 1}, 20, TextAnchor::MiddleCenter);
+    caption->text = "More games";
+    caption->color = Color{0.12f, 0.1f, 0.08f, 1};
+    caption->fontStyle = Text::FontStyle::Bold;
 
     auto* widget = holder->AddComponent<CPWidget>();
     widget->widget = root;

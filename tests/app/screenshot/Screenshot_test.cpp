@@ -2,10 +2,7 @@
 // xvfb-run with Mesa's software renderer, and a look at the picture. A match
 // that draws nothing, draws only sky, loses its ground, its props or its
 // characters fails here.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,9 +26,8 @@
 #include "match/name.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "support/ChildProcess.h"
 #include "support/EngineFixture.h"
-
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
@@ -51,52 +47,6 @@ struct Picture {
     }
 };
 
-bool OnPath(const char* tool) {
-    const char* path = std::getenv("PATH");
-    std::string all = path ? path : "";
-    for (std::size_t start = 0; start <= all.size();) {
-        const std::size_t end = std::min(all.find(':', start), all.size());
-        if (fs::exists(fs::path(all.substr(start, end - start)) / tool)) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-fs::path Gobble() { return fs::read_symlink("/proc/self/exe").parent_path() / "gobble"; }
-
-// Runs the command (no shell) and returns its exit code, -1 on a timeout.
-int RunProgram(std::vector<std::string> args, std::chrono::seconds limit, const fs::path& output = {}) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env{"LIBGL_ALWAYS_SOFTWARE=1"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("LIBGL_ALWAYS_SOFTWARE=", 0) != 0) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    if (!output.empty())
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return -2;
-    const auto until = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
-}
-
 Vec3 Chroma(Color c) {
     const float s = c.r + c.g + c.b;
     return s > 1e-3f ? Vec3{c.r, c.g, c.b} / s : Vec3{1 / 3.0f, 1 / 3.0f, 1 / 3.0f};
@@ -107,7 +57,7 @@ bool SameHue(Color a, Color b, float tolerance) { return glm::length(Chroma(a) -
 class ScreenshotTest : public EngineFixture, public ::testing::WithParamInterface<Map> {
 protected:
     static void SetUpTestSuite() {
-        if (!OnPath("xvfb-run")) return;
+        if (!ChildProcess::OnPath("xvfb-run")) return;
         dir_ = fs::temp_directory_path() / ("gobble-screenshots-" + std::to_string(getpid()));
         fs::create_directories(dir_);
     }
@@ -119,7 +69,7 @@ protected:
         const std::string name = ToString(map);
         const fs::path png = dir_ / (name + ".png");
         const int rc =
-            RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", Gobble().string(), "--screenshot",
+            ChildProcess::Run({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ChildProcess::Gobble().string(), "--screenshot",
                         png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3",
                         "--autoplay", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
                         "--data-dir", (dir_ / ("data-" + name)).string()},
@@ -146,8 +96,8 @@ protected:
 };
 
 TEST_P(ScreenshotTest, ShowsTheMapWithItsGroundPropsAndCharacters) {
-    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
-    if (!fs::exists(Gobble())) GTEST_SKIP() << "build the gobble executable first";
+    if (!ChildProcess::OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!fs::exists(ChildProcess::Gobble())) GTEST_SKIP() << "build the gobble executable first";
     const Map map = GetParam();
     const Picture pic = Take(map);
     ASSERT_EQ(pic.width, kWidth);
@@ -205,22 +155,22 @@ std::string Slurp(const fs::path& p) {
 // The window only draws: a whole match played in the window (looks, drawing,
 // interface and all) ends exactly as the same seed ends headless.
 TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
-    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
-    if (!fs::exists(Gobble())) GTEST_SKIP() << "build the gobble executable first";
+    if (!ChildProcess::OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!fs::exists(ChildProcess::Gobble())) GTEST_SKIP() << "build the gobble executable first";
     const fs::path dir = fs::temp_directory_path() / ("gobble-parity-" + std::to_string(getpid()));
     fs::create_directories(dir);
     // Few bots, so that kills add little time and the clock ends the match
     // well inside the frames both runs play.
     constexpr int kMatchFrames = 9000;  // 150 s of 1/60 s frames
     const std::vector<std::string> match{"--scene", "Town", "--seed", "8", "--autoplay", "--bots", "4"};
-    std::vector<std::string> headless{Gobble().string(), "--headless",
+    std::vector<std::string> headless{ChildProcess::Gobble().string(), "--headless",
                                       "--seconds",       std::to_string(kMatchFrames / 60),
                                       "--data-dir",      (dir / "headless").string()};
     std::vector<std::string> windowed{"xvfb-run",
                                       "-a",
                                       "-s",
                                       "-screen 0 1280x720x24",
-                                      Gobble().string(),
+                                      ChildProcess::Gobble().string(),
                                       "--screenshot",
                                       (dir / "last.png").string(),
                                       "--frames",
@@ -231,8 +181,8 @@ TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
                                       (dir / "window").string()};
     headless.insert(headless.end(), match.begin(), match.end());
     windowed.insert(windowed.end(), match.begin(), match.end());
-    ASSERT_EQ(RunProgram(headless, std::chrono::seconds(120), dir / "headless.txt"), 0);
-    ASSERT_EQ(RunProgram(windowed, std::chrono::seconds(400), dir / "window.txt"), 0);
+    ASSERT_EQ(ChildProcess::Run(headless, std::chrono::seconds(120), dir / "headless.txt"), 0);
+    ASSERT_EQ(ChildProcess::Run(windowed, std::chrono::seconds(400), dir / "window.txt"), 0);
     const std::string expected = Slurp(dir / "headless.txt"), seen = Slurp(dir / "window.txt");
     fs::remove_all(dir);
     ASSERT_NE(expected.find("\"match_end\""), std::string::npos)

@@ -69,7 +69,8 @@ bool WriteMp4(const std::filesystem::path& file, int width, int height, int fram
     }
     if (ok) {
         stream->time_base = codec->time_base;
-        ok = avio_open(&out->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(out, nullptr) >= 0;
+        ok = avio_open(&out->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+             avformat_write_header(out, nullptr) >= 0;
     }
     if (ok) {
         frame->format = codec->pix_fmt;
@@ -80,7 +81,8 @@ bool WriteMp4(const std::filesystem::path& file, int width, int height, int fram
     for (int i = 0; ok && i < frames; ++i) {
         ok = av_frame_make_writable(frame) >= 0;
         for (int y = 0; ok && y < height; ++y)
-            for (int x = 0; x < width; ++x) frame->data[0][y * frame->linesize[0] + x] = (x + y + i * 8) & 0xff;
+            for (int x = 0; x < width; ++x)
+                frame->data[0][y * frame->linesize[0] + x] = (x + y + i * 8) & 0xff;
         for (int y = 0; ok && y < height / 2; ++y)
             for (int x = 0; x < width / 2; ++x) {
                 frame->data[1][y * frame->linesize[1] + x] = static_cast<std::uint8_t>(128 + y + i * 2);

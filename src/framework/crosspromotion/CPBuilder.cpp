@@ -31,7 +31,8 @@ GameObject* Box(const char* name, Transform* parent, Vec2 anchorMin, Vec2 anchor
     return go;
 }
 
-Text* Label(const char* name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax, int fontSize, TextAnchor align) {
+Text* Label(const char* name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax, int fontSize,
+            TextAnchor align) {
     auto* text = Box(name, parent, anchorMin, anchorMax)->AddComponent<Text>();
     text->color = Color::White();
     text->fontSize = fontSize;
@@ -84,10 +85,11 @@ CPConfirmationWindow* BuildWindow(Transform* canvas) {
 
     auto* window = holder->AddComponent<CPConfirmationWindow>();
     window->window = root;
-    window->title = Label("Title", panel->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}, 38, TextAnchor::MiddleCenter);
+    window->title =
+        Label("Title", panel->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}, 38, TextAnchor::MiddleCenter);
     window->title->fontStyle = Text::FontStyle::Bold;
-    window->advertisingLabel =
-        Label("AdvertisingLabel", panel->transform(), {0.05f, 0.8f}, {0.95f, 0.86f}, 18, TextAnchor::MiddleCenter);
+    window->advertisingLabel = Label("AdvertisingLabel", panel->transform(), {0.05f, 0.8f}, {0.95f, 0.86f},
+                                     18, TextAnchor::MiddleCenter);
     window->advertisingLabel->text = "Another game from our studio";
     GameObject* media = Box("Icon", panel->transform(), {0.5f, 0.56f}, {0.5f, 0.56f}, {533, 300});
     window->icon = media->AddComponent<RawImage>();

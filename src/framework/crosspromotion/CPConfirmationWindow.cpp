@@ -94,7 +94,8 @@ void CPConfirmationWindow::GetFullAsset(Game& game) {
 Routine CPConfirmationWindow::DownloadTexture(Game&, std::string url, fs::path path) {
     CPApplication* application = app();
     return MediaDownload::Picture(this, application ? application->model() : nullptr, std::move(url),
-                                  std::move(path), [this](const fs::path& written) { SetTextureData(written); });
+                                  std::move(path),
+                                  [this](const fs::path& written) { SetTextureData(written); });
 }
 
 Routine CPConfirmationWindow::DownloadVideo(Game&, std::string url, fs::path path) {
@@ -155,7 +156,8 @@ void CPConfirmationWindow::CheckVideoDimensions(const std::string& url) {
         RenderTexture::Unregister(target);
         if (GameObject* go = tempRef.get()) GameObject::Destroy(go);
     };
-    probe->prepareCompleted.Add(Delegate<VideoPlayer*>::Closure([finish](VideoPlayer* p) { finish(p, true); }));
+    probe->prepareCompleted.Add(
+        Delegate<VideoPlayer*>::Closure([finish](VideoPlayer* p) { finish(p, true); }));
     probe->errorReceived.Add(Delegate<VideoPlayer*, const std::string&>::Closure(
         [finish](VideoPlayer* p, const std::string&) { finish(p, false); }));
     probe->Prepare();

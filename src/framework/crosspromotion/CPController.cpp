@@ -22,12 +22,13 @@ const Game* GameIn(const MVC::NotificationData& data) {
 }
 
 constexpr std::array<std::string_view, 6> kRecognised{
-    CPNotification::AdvertiseWidgetVideoClicked,    CPNotification::AdvertiseWidgetIconClicked,
-    CPNotification::AdvertiseWidgetIconImpression,  CPNotification::AdvertiseWidgetVideoImpression,
+    CPNotification::AdvertiseWidgetVideoClicked,      CPNotification::AdvertiseWidgetIconClicked,
+    CPNotification::AdvertiseWidgetIconImpression,    CPNotification::AdvertiseWidgetVideoImpression,
     CPNotification::AdvertiseWindowGameNameConfirmed, "scene.start"};
 }  // namespace
 
-void CPController::OnNotification(std::string_view p_event, MVC::Element*, const MVC::NotificationData& p_data) {
+void CPController::OnNotification(std::string_view p_event, MVC::Element*,
+                                  const MVC::NotificationData& p_data) {
     CPApplication* application = app();
     CPModel* model = application ? application->model() : nullptr;
     CPView* view = application ? application->view() : nullptr;

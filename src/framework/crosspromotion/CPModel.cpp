@@ -111,8 +111,9 @@ void CPModel::ParseDataFile(std::string_view json) {
     dataFile = std::move(file);
     gamesToAdvertise.reset();
     thisGame = dataFile->GetThisGame(Application::identifier);
-    if (!thisGame) throw std::runtime_error("this game (" + std::string(Application::identifier) +
-                                            ") is not in the catalogue");
+    if (!thisGame)
+        throw std::runtime_error("this game (" + std::string(Application::identifier) +
+                                 ") is not in the catalogue");
     gamesToAdvertise = dataFile->GetAdvertisedGamesForThisGame(*thisGame);
     AdvertiseOnlyFirstGame = thisGame->AdvertiseOnlyFirstGameAndroid;
     ShowDirectlyFromWidget = thisGame->ShowDirectlyFromWidgetAndroid;

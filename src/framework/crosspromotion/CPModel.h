@@ -64,7 +64,8 @@ public:
     void ProcessAssetsCacheData();
     Routine DownloadConfigFile();
     void DownloadGraphicalAsset(Game& game);
-    void LoadGraphicalAsset(Game& game, std::string_view directorySufix, const std::string& url, bool isVideo);
+    void LoadGraphicalAsset(Game& game, std::string_view directorySufix, const std::string& url,
+                            bool isVideo);
     Routine DownloadTexture(Game* game, std::string url, std::filesystem::path path);
     Routine DownloadVideo(Game* game, std::string url, std::filesystem::path path);
     void SetTextureData(Game& game, const std::filesystem::path& path);

@@ -16,11 +16,14 @@ struct CPNotification {
     static constexpr std::string_view AdvertiseWidgetClicked = "crosspromition.advertise.widget_clicked";
     static constexpr std::string_view AdvertiseWidgetIconImpression =
         "crosspromition.advertise.widget__icon_impression";
-    static constexpr std::string_view AdvertiseWidgetIconClicked = "crosspromition.advertise.widget__icon_click";
+    static constexpr std::string_view AdvertiseWidgetIconClicked =
+        "crosspromition.advertise.widget__icon_click";
     static constexpr std::string_view AdvertiseWidgetVideoImpression =
         "crosspromition.advertise.widget_video_impression";
-    static constexpr std::string_view AdvertiseWidgetVideoClicked = "crosspromition.advertise.widget__video_click";
-    static constexpr std::string_view AdvertiseWidgetGameNameClicked = "crosspromition.widget_gamename_clicked";
+    static constexpr std::string_view AdvertiseWidgetVideoClicked =
+        "crosspromition.advertise.widget__video_click";
+    static constexpr std::string_view AdvertiseWidgetGameNameClicked =
+        "crosspromition.widget_gamename_clicked";
     static constexpr std::string_view AdvertiseWindowGameNameConfirmed =
         "crosspromition.window_gamename_confirmed";
 };

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 namespace Halvorn::Core::CrossPromotion {
 

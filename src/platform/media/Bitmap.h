@@ -16,7 +16,8 @@ struct Bitmap {
     static constexpr long long kMaxPixels = 4096LL * 4096;
 
     // Bad or truncated data, or a picture above kMaxPixels, gives nullopt, never a crash.
-    static std::optional<Bitmap> Decode(const std::vector<std::uint8_t>& bytes, long long maxPixels = kMaxPixels);
+    static std::optional<Bitmap> Decode(const std::vector<std::uint8_t>& bytes,
+                                        long long maxPixels = kMaxPixels);
     static std::optional<Bitmap> Load(const std::string& path);
     std::vector<std::uint8_t> EncodePng() const;
     bool SavePng(const std::string& path) const;

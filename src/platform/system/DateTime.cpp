@@ -162,9 +162,9 @@ void DateTime::SetOffsetOverride(std::optional<seconds> offset) {
 
 std::string DateTime::ToRoundTripString() const {
     const DateTime wall = kind_ == DateTimeKind::Utc ? *this : ToLocalTime();
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", wall.Year(), wall.Month(),
-                                   wall.Day(), wall.Hour(), wall.Minute(), wall.Second(),
-                                   wall.ticks_ % kTicksPerSecond);
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", wall.Year(), wall.Month(), wall.Day(),
+                    wall.Hour(), wall.Minute(), wall.Second(), wall.ticks_ % kTicksPerSecond);
     if (kind_ == DateTimeKind::Utc) return text + "Z";
     const long long offset = UtcOffsetAt(LocalToUtcTicks(wall.ticks_)).count() / 60;
     const long long minutes = offset < 0 ? -offset : offset;

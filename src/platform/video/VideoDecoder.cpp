@@ -133,9 +133,9 @@ bool VideoDecoder::NextFrame(std::vector<std::uint8_t>& rgba) {
         av_packet_unref(s.packet);
     }
     AVFrame* f = s.frame;
-    s.scaler = sws_getCachedContext(s.scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format),
-                                    outWidth_, outHeight_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                    nullptr);
+    s.scaler =
+        sws_getCachedContext(s.scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), outWidth_,
+                             outHeight_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler) {
         av_frame_unref(f);
         return false;

@@ -16,7 +16,7 @@ public:
         int width = 0, height = 0;  // the picture as stored
         double frameRate = 0;       // frames per second
         long frameCount = 0;
-        double length = 0;          // seconds
+        double length = 0;  // seconds
     };
     static constexpr int kMaxSide = 8192;        // larger pictures are refused
     static constexpr int kMaxOutputSide = 1024;  // decoded frames are scaled to fit

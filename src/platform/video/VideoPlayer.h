@@ -57,7 +57,7 @@ public:
     double length() const { return isPrepared() ? info_.length : 0; }
     double time() const;  // seconds into the video
     long frameCount() const { return isPrepared() ? info_.frameCount : 0; }
-    long frame() const;   // index of the picture due now; -1 when not playing
+    long frame() const;  // index of the picture due now; -1 when not playing
 
     // The file a url names, or empty when it names none we may open.
     static std::string PathOf(const std::string& url);

@@ -32,17 +32,18 @@ TEST(CrossPromotionScreenshotTest, MenuShowsTheWidgetPlayingTheVideo) {
     LoopbackServer server;
     Counted counted;
     const std::string video = TestMedia::Mp4(160, 120, 24, 12), icon = TestMedia::Png(96, 96, 30);
-    server.http.Get("/games.json", [&](const httplib::Request&, httplib::Response& res) {
-        ++counted.catalogue;
-        const std::string base = server.Url("/");
-        res.set_content(R"({"HostingUrl": ")" + base + R"(", "Games": [
+    server.http.Get("/games.json",
+                    [&](const httplib::Request&, httplib::Response& res) {
+                        ++counted.catalogue;
+                        const std::string base = server.Url("/");
+                        res.set_content(R"({"HostingUrl": ")" + base + R"(", "Games": [
             {"Name": "Gobble Arena", "PlayStoreBundle": "com.halvorn.gobblearena", "WidgetRefreshRate": 20,
              "AdvertisedGamesAndroid": [{"gameName": "Reef Run"}, {"gameName": "Moon Miner"}]},
             {"Name": "Reef Run", "PlayStoreBundle": "com.maker.reef", "IconName": "reef.png",
              "VideoIconUrl": ")" + base + R"(reef.mp4"},
             {"Name": "Moon Miner", "PlayStoreBundle": "com.maker.moon", "IconName": "moon.png"}]})",
-                        "application/json");
-    });
+                                        "application/json");
+                    });
     server.http.Get("/reef.mp4", [&](const httplib::Request&, httplib::Response& res) {
         ++counted.media;
         res.set_content(video, "video/mp4");
@@ -55,12 +56,12 @@ TEST(CrossPromotionScreenshotTest, MenuShowsTheWidgetPlayingTheVideo) {
 
     const fs::path png = dir / "menu.png";
     // Under a second of game time: the stand-in menu starts a match after one.
-    const int rc = ChildProcess::Run(
-        {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ChildProcess::Gobble().string(), "--screenshot",
-         png.string(), "--scene", "main", "--frames", "50", "--window",
-         std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir", (dir / "data").string(),
-         "--catalogue-url", server.Url("/games.json")},
-        std::chrono::seconds(120));
+    const int rc =
+        ChildProcess::Run({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ChildProcess::Gobble().string(),
+                           "--screenshot", png.string(), "--scene", "main", "--frames", "50", "--window",
+                           std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir",
+                           (dir / "data").string(), "--catalogue-url", server.Url("/games.json")},
+                          std::chrono::seconds(120));
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(counted.catalogue.load(), 1);
     EXPECT_EQ(counted.media.load(), 1) << "only the first game's video is fetched";
@@ -79,7 +80,9 @@ TEST(CrossPromotionScreenshotTest, MenuShowsTheWidgetPlayingTheVideo) {
         for (int x = 20; x < 125; ++x, ++total) {
             const std::uint8_t* p = at(x, y);
             colours.insert(p[0] >> 3 << 10 | p[1] >> 3 << 5 | p[2] >> 3);
-            if (std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) + std::abs(p[2] - background[2]) < 12)
+            if (std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
+                    std::abs(p[2] - background[2]) <
+                12)
                 ++flat;
         }
     EXPECT_GT(colours.size(), 60u) << "no video picture in the widget";

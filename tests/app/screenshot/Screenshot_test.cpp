@@ -68,12 +68,12 @@ protected:
     Picture Take(Map map) {
         const std::string name = ToString(map);
         const fs::path png = dir_ / (name + ".png");
-        const int rc =
-            ChildProcess::Run({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ChildProcess::Gobble().string(), "--screenshot",
-                        png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3",
-                        "--autoplay", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
-                        "--data-dir", (dir_ / ("data-" + name)).string()},
-                       std::chrono::seconds(240));
+        const int rc = ChildProcess::Run(
+            {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ChildProcess::Gobble().string(), "--screenshot",
+             png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3", "--autoplay",
+             "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir",
+             (dir_ / ("data-" + name)).string()},
+            std::chrono::seconds(240));
         EXPECT_EQ(rc, 0) << "gobble --screenshot failed on " << name;
         Picture p;
         int channels = 0;
@@ -96,7 +96,8 @@ protected:
 };
 
 TEST_P(ScreenshotTest, ShowsTheMapWithItsGroundPropsAndCharacters) {
-    if (!ChildProcess::OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!ChildProcess::OnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
     if (!fs::exists(ChildProcess::Gobble())) GTEST_SKIP() << "build the gobble executable first";
     const Map map = GetParam();
     const Picture pic = Take(map);
@@ -155,7 +156,8 @@ std::string Slurp(const fs::path& p) {
 // The window only draws: a whole match played in the window (looks, drawing,
 // interface and all) ends exactly as the same seed ends headless.
 TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
-    if (!ChildProcess::OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!ChildProcess::OnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
     if (!fs::exists(ChildProcess::Gobble())) GTEST_SKIP() << "build the gobble executable first";
     const fs::path dir = fs::temp_directory_path() / ("gobble-parity-" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -163,9 +165,9 @@ TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
     // well inside the frames both runs play.
     constexpr int kMatchFrames = 9000;  // 150 s of 1/60 s frames
     const std::vector<std::string> match{"--scene", "Town", "--seed", "8", "--autoplay", "--bots", "4"};
-    std::vector<std::string> headless{ChildProcess::Gobble().string(), "--headless",
-                                      "--seconds",       std::to_string(kMatchFrames / 60),
-                                      "--data-dir",      (dir / "headless").string()};
+    std::vector<std::string> headless{
+        ChildProcess::Gobble().string(),   "--headless", "--seconds",
+        std::to_string(kMatchFrames / 60), "--data-dir", (dir / "headless").string()};
     std::vector<std::string> windowed{"xvfb-run",
                                       "-a",
                                       "-s",

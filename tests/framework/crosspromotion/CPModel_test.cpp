@@ -166,7 +166,8 @@ TEST_F(CPModelTest, CataloguesThatCannotBeReadAdvertiseNothing) {
         ASSERT_TRUE(StepUntil([&] { return Hits("/games.json") == static_cast<int>(i + 1); })) << i;
         Step(5);
         bool found = false;
-        for (const auto& line : LogLines()) found |= line.find("CPModel> " + cases[i].logged) != std::string::npos;
+        for (const auto& line : LogLines())
+            found |= line.find("CPModel> " + cases[i].logged) != std::string::npos;
         EXPECT_TRUE(found) << i << ": " << cases[i].logged;
         EXPECT_EQ(model()->currentGame, nullptr) << i;
     }
@@ -177,11 +178,16 @@ TEST_F(CPModelTest, HostileNamesNeverWriteOutsideTheirMediaFolder) {
     const std::string games = R"(
         {"Name": "Up", "PlayStoreBundle": "com.up", "IconName": "../../../escape.png", "IconUrl": ")" +
                               Url("/h/") + R"("},
-        {"Name": "../../movie-escape", "PlayStoreBundle": "com.mv", "VideoIconUrl": ")" + Url("/h/v.mp4") + R"("},
-        {"Name": "Abs", "PlayStoreBundle": "com.abs", "IconName": "/tmp/abs.png", "IconUrl": ")" + Url("/h/") + R"("},
-        {"Name": "Nul", "PlayStoreBundle": "com.nul", "IconName": "a\u0000b.png", "IconUrl": ")" + Url("/h/") + R"("},
-        {"Name": "Ok", "PlayStoreBundle": "com.ok", "IconName": "ok.png", "IconUrl": ")" + Url("/h/") + R"("})";
-    const std::string self = R"(, "AdvertisedGamesAndroid": [{"gameName": "Up"}, {"gameName": "../../movie-escape"},
+        {"Name": "../../movie-escape", "PlayStoreBundle": "com.mv", "VideoIconUrl": ")" +
+                              Url("/h/v.mp4") + R"("},
+        {"Name": "Abs", "PlayStoreBundle": "com.abs", "IconName": "/tmp/abs.png", "IconUrl": ")" +
+                              Url("/h/") + R"("},
+        {"Name": "Nul", "PlayStoreBundle": "com.nul", "IconName": "a\u0000b.png", "IconUrl": ")" +
+                              Url("/h/") + R"("},
+        {"Name": "Ok", "PlayStoreBundle": "com.ok", "IconName": "ok.png", "IconUrl": ")" +
+                              Url("/h/") + R"("})";
+    const std::string self =
+        R"(, "AdvertisedGamesAndroid": [{"gameName": "Up"}, {"gameName": "../../movie-escape"},
         {"gameName": "Abs"}, {"gameName": "Nul"}, {"gameName": "Ok"}])";
     Serve("/games.json", Catalogue(self, games, Url("/cdn/")));
     Serve("/h/ok.png", png);

@@ -27,7 +27,8 @@ protected:
             const Game* game = app->model()->currentGame;
             if (Current() != name || !widget()->widget->activeSelf()) return false;
             const std::string& shown = widget()->image->texture;
-            return game->IsVideoEnabled ? shown == CPWidget::kVideoTexture : game->Icon && shown == game->Icon->name;
+            return game->IsVideoEnabled ? shown == CPWidget::kVideoTexture
+                                        : game->Icon && shown == game->Icon->name;
         });
     }
     bool WindowOpen() { return window()->window->activeSelf(); }

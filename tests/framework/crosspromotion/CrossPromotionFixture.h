@@ -5,25 +5,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/crosspromotion/CPApplication.h"
-#include "support/EngineFixture.h"
-#include "support/LoopbackServer.h"
-#include <chrono>
-#include <thread>
-
 #include "framework/crosspromotion/CPBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/system/Application.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
+#include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 #include "support/TestMedia.h"
 
 class CrossPromotionFixture : public EngineFixture {
@@ -135,7 +134,7 @@ inline int CrossPromotionFixture::MediaHits() {
 }
 
 inline std::string CrossPromotionFixture::Catalogue(const std::string& selfExtra, const std::string& games,
-                                             const std::string& hosting) {
+                                                    const std::string& hosting) {
     return R"({"HostingUrl": ")" + hosting + R"(", "Games": [
         {"Name": "Gobble Arena", "PlayStoreBundle": "com.halvorn.gobblearena", "WidgetRefreshRate": 30)" +
            selfExtra + "}" + (games.empty() ? "" : ", " + games) + "]}";
@@ -148,10 +147,13 @@ inline std::string CrossPromotionFixture::ThreeGames(bool showDirectly) const {
                                                            {"gameName": "C"}])";
     const std::string games = R"(
         {"Name": "A", "Description": "Race the tide.", "PlayStoreBundle": "com.maker.a",
-         "IconName": "a.png", "IconUrl": ")" + Url("/a/") + R"(", "InterstitialUrl": ")" + Url("/a/full.png") + R"("},
+         "IconName": "a.png", "IconUrl": ")" +
+                              Url("/a/") + R"(", "InterstitialUrl": ")" + Url("/a/full.png") + R"("},
         {"Name": "B", "Description": "", "PlayStoreBundle": "com.maker.b", "IconName": "b.png",
-         "IconUrl": ")" + Url("/b/") + R"(", "VideoIconUrl": ")" + Url("/b/b.mp4") + R"(",
-         "VideoInterstitialUrl": ")" + Url("/b/full.mp4") + R"("},
+         "IconUrl": ")" + Url("/b/") +
+                              R"(", "VideoIconUrl": ")" + Url("/b/b.mp4") + R"(",
+         "VideoInterstitialUrl": ")" +
+                              Url("/b/full.mp4") + R"("},
         {"Name": "C", "PlayStoreBundle": "com.maker.c", "IconName": "c.png"})";
     return Catalogue(self, games, Url("/cdn/"));
 }

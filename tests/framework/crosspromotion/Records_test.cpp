@@ -18,7 +18,8 @@ class RecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("gobble_cp_records_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("gobble_cp_records_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
         DateTime::SetOffsetOverride(std::chrono::seconds(2 * 3600 + 30 * 60));
     }
@@ -68,7 +69,8 @@ TEST_F(RecordsTest, WrongShapesAreErrorsNotHalfReadRecords) {
         R"({"Games": [{"AdvertisedGamesAndroid": [{"format": 9}]}]})",
         R"({"Games": ["A"]})",
     };
-    for (const char* text : bad) EXPECT_THROW(Utils::DeserializeJson<GameCollectionFile>(text), std::runtime_error) << text;
+    for (const char* text : bad)
+        EXPECT_THROW(Utils::DeserializeJson<GameCollectionFile>(text), std::runtime_error) << text;
     EXPECT_THROW(Utils::DeserializeJson<AssetsCache>(R"({"cache": [{"expirationDateTime": "soon"}]})"),
                  std::runtime_error);
 }
@@ -99,7 +101,8 @@ TEST_F(RecordsTest, DownloadUrlNamesTheGameAndThisAppAsReferrer) {
     Game game;
     game.PlayStoreBundle = "com.maker.other";
     EXPECT_EQ(game.GetDownloadUrl(), "market://details?id=com.maker.other&referrer=utm_source%3D" +
-                                         std::string(Application::identifier) + "%26utm_medium%3Dcrosspromotion");
+                                         std::string(Application::identifier) +
+                                         "%26utm_medium%3Dcrosspromotion");
     game.IconAssetPath = "Assets/CP/icons/other.png";
     EXPECT_EQ(game.GetIconNameOnly(), "other.png");
     game.IconAssetPath = "plain.png";
@@ -108,8 +111,8 @@ TEST_F(RecordsTest, DownloadUrlNamesTheGameAndThisAppAsReferrer) {
 
 TEST_F(RecordsTest, MediaRecordRoundTripsToTheTickInThePrettyForm) {
     AssetsCache record;
-    const DateTime when = DateTime(DateTime::FromParts(2026, 12, 30, 9, 15, 42)->Ticks() + 1234567,
-                                   DateTimeKind::Local);
+    const DateTime when =
+        DateTime(DateTime::FromParts(2026, 12, 30, 9, 15, 42)->Ticks() + 1234567, DateTimeKind::Local);
     record.cache.emplace_back((dir / "icons" / "a.png").string(), when);
     record.cache.emplace_back((dir / "movie" / "b.mp4").string(), when.AddDays(1));
     const fs::path file = dir / "downloaded_assets.json";

@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir = fs::temp_directory_path() /
-              ("gobble_decoder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("gobble_decoder_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
         clip = dir / "promo.mp4";
         ASSERT_TRUE(TestMedia::WriteMp4(clip, 64, 48, 30, 15));  // two seconds

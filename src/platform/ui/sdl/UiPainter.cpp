@@ -16,13 +16,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
-#include "platform/video/sdl/VideoTextures.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/sdl/TextPainter.h"
 #include "platform/ui/sdl/UiFonts.h"
 #include "platform/ui/sdl/UiPointer.h"
+#include "platform/video/sdl/VideoTextures.h"
 
 namespace {
 ImTextureID Id(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)); }
@@ -130,8 +130,8 @@ void UiPainter::PaintRawImage(const RawImage& image, const Node& n) {
     const Rect uv = image.uvRect;
     // A video's picture, decoded from the file (rows top to bottom).
     if (const GLuint video = context_.videos ? context_.videos->Get(image.texture) : 0) {
-        Quad(n, Id(video), {uv.x, 1 - uv.y - uv.height}, {uv.x + uv.width, 1 - uv.y}, TextPainter::Pack(color),
-             n.rect);
+        Quad(n, Id(video), {uv.x, 1 - uv.y - uv.height}, {uv.x + uv.width, 1 - uv.y},
+             TextPainter::Pack(color), n.rect);
         return;
     }
     if (RenderTargets::Target* t = context_.targets->Find(image.texture); t && t->color) {

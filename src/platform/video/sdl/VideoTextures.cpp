@@ -13,7 +13,8 @@ void VideoTextures::Shutdown() {
 GLuint VideoTextures::Get(std::string_view name) {
     const VideoFrame* frame = VideoFrames::Find(name);
     if (!frame || frame->width <= 0 || frame->height <= 0 ||
-        frame->rgba.size() < static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 4)
+        frame->rgba.size() <
+            static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 4)
         return 0;
     Entry& e = entries_[std::string(name)];
     if (e.serial == frame->serial && e.id) return e.id;

@@ -109,7 +109,7 @@ CPConfirmationWindow* BuildWindow(Transform* canvas) {
 }
 }  // namespace
 
-CPApplication* CPBuilder::Build(const std::string& catalogueUrl) {
+CPApplication* CPBuilder::Build(Transform* widgetParent, const std::string& catalogueUrl) {
     std::string url = !catalogueUrl.empty() ? catalogueUrl : catalogueUrlOverride;
     if (url.empty()) {
         try {
@@ -138,7 +138,7 @@ CPApplication* CPBuilder::Build(const std::string& catalogueUrl) {
     scaler->referenceResolution = {1280, 720};
     scaler->matchWidthOrHeight = 1;
     // The window is built last so that it draws over the widget.
-    view->widget = BuildWidget(canvasObject->transform());
+    view->widget = BuildWidget(widgetParent ? widgetParent : canvasObject->transform());
     view->confirmationWindow = BuildWindow(canvasObject->transform());
     return application;
 }

@@ -1,12 +1,14 @@
 // Builds the cross-promotion into a scene: the application object (model,
-// view, controller) and, on a canvas of its own drawn over the scene's UI,
-// the widget in the lower-left corner and the confirmation window. Scene
-// builders (the menu) call it once; without a catalogue address it builds
-// nothing, so nothing is shown or requested.
+// view, controller), the widget in the lower-left corner of widgetParent (a
+// full-screen panel of the scene's canvas, so it fades with that panel) and
+// the confirmation window on a canvas of its own over the scene's UI. Without
+// a parent the widget goes on that canvas too. Scene builders (the menu) call
+// it once; without a catalogue address it builds nothing, so nothing is shown
+// or requested.
 #pragma once
 #include <string>
 
-class GameObject;
+class Transform;
 
 namespace Halvorn::Core::CrossPromotion {
 
@@ -17,7 +19,7 @@ public:
     static constexpr int kSortingOrder = 50;  // above the menu's canvases
 
     // catalogueUrl: empty takes the game configuration's. Null when none is set.
-    static CPApplication* Build(const std::string& catalogueUrl = {});
+    static CPApplication* Build(Transform* widgetParent = nullptr, const std::string& catalogueUrl = {});
     // The address the command line gave, used by every later Build.
     static inline std::string catalogueUrlOverride;
 };

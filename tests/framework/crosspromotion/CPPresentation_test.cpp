@@ -149,7 +149,7 @@ TEST_F(CPPresentationTest, FittedWidthKeepsTheMediasAspect) {
 }
 
 TEST_F(CPPresentationTest, NoCatalogueAddressBuildsNothing) {
-    EXPECT_EQ(CPBuilder::Build(""), nullptr);
+    EXPECT_EQ(CPBuilder::Build(nullptr, ""), nullptr);
     Step(3);
     EXPECT_EQ(FindObjectOfType<CPWidget>(true), nullptr);
     EXPECT_EQ(MediaHits() + Hits("/games.json"), 0);

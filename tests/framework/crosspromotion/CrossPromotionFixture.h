@@ -159,7 +159,7 @@ inline std::string CrossPromotionFixture::ThreeGames(bool showDirectly) const {
 }
 
 inline CrossPromotionFixture::CPApplication* CrossPromotionFixture::StartApp() {
-    app = Halvorn::Core::CrossPromotion::CPBuilder::Build(Url("/games.json"));
+    app = Halvorn::Core::CrossPromotion::CPBuilder::Build(nullptr, Url("/games.json"));
     return app;
 }
 

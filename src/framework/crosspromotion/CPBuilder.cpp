@@ -121,6 +121,13 @@ CPApplication* CPBuilder::Build(Transform* widgetParent, const std::string& cata
     if (url.empty()) return nullptr;
     // Components wake once the whole tree is wired, wherever Build is called from.
     Engine::ConstructionScope scope;
+    // The application and its window live for the run, so the catalogue is
+    // fetched once per start; a menu built again only gets a new widget,
+    // which registers itself with the application as it wakes.
+    if (auto* running = FindObjectOfType<CPApplication>(true)) {
+        if (widgetParent) BuildWidget(widgetParent);
+        return running;
+    }
 
     RenderTexture::Register(CPWidget::kVideoTexture, 512, 512, 0);
     RenderTexture::Register(CPConfirmationWindow::kVideoTexture, 1024, 1024, 0);
@@ -140,6 +147,8 @@ CPApplication* CPBuilder::Build(Transform* widgetParent, const std::string& cata
     // The window is built last so that it draws over the widget.
     view->widget = BuildWidget(widgetParent ? widgetParent : canvasObject->transform());
     view->confirmationWindow = BuildWindow(canvasObject->transform());
+    GameObject::DontDestroyOnLoad(root);
+    GameObject::DontDestroyOnLoad(canvasObject);
     return application;
 }
 

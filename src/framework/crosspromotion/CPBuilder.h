@@ -1,10 +1,11 @@
 // Builds the cross-promotion into a scene: the application object (model,
-// view, controller), the widget in the lower-left corner of widgetParent (a
-// full-screen panel of the scene's canvas, so it fades with that panel) and
-// the confirmation window on a canvas of its own over the scene's UI. Without
-// a parent the widget goes on that canvas too. Scene builders (the menu) call
-// it once; without a catalogue address it builds nothing, so nothing is shown
-// or requested.
+// view, controller) and the confirmation window on a canvas of its own over
+// the scene's UI, both kept across scene loads, and the widget in the
+// lower-left corner of widgetParent (a full-screen panel of the scene's
+// canvas, so it fades with that panel; without one, on the window's canvas).
+// The menu's builder calls it each time; later calls only add the widget.
+// Without a catalogue address it builds nothing, so nothing is shown or
+// requested.
 #pragma once
 #include <string>
 

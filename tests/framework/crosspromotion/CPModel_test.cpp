@@ -163,12 +163,13 @@ TEST_F(CPModelTest, CataloguesThatCannotBeReadAdvertiseNothing) {
         Serve("/games.json", cases[i].body, cases[i].status);
         Log::ClearRecent();
         Restart();
-        ASSERT_TRUE(StepUntil([&] { return Hits("/games.json") == static_cast<int>(i + 1); })) << i;
-        Step(5);
-        bool found = false;
-        for (const auto& line : LogLines())
-            found |= line.find("CPModel> " + cases[i].logged) != std::string::npos;
-        EXPECT_TRUE(found) << i << ": " << cases[i].logged;
+        const auto logged = [&] {
+            for (const auto& line : LogLines())
+                if (line.find("CPModel> " + cases[i].logged) != std::string::npos) return true;
+            return false;
+        };
+        EXPECT_TRUE(StepUntil(logged)) << i << ": " << cases[i].logged;
+        Step(3);
         EXPECT_EQ(model()->currentGame, nullptr) << i;
     }
     EXPECT_EQ(MediaHits(), 0);
@@ -215,8 +216,12 @@ TEST_F(CPModelTest, PicturesAndVideosThatDoNotDecodeAreNotKept) {
     Serve("/b/b.mp4", "this is not a video");
     Serve("/games.json", ThreeGames());
     StartApp();
-    ASSERT_TRUE(StepUntil([&] { return Current() == "A"; }));
-    Step(20);
+    ASSERT_TRUE(StepUntil([&] {
+        for (const auto& line : LogLines())
+            if (line.find("not a picture we can read") != std::string::npos) return true;
+        return false;
+    }));
+    EXPECT_EQ(Current(), "A");
     EXPECT_FALSE(model()->currentGame->IconAsSprite);
     EXPECT_FALSE(fs::exists(Data() / "icons" / "a.png"));
     // B's file does not play: the widget falls back to B's icon.

@@ -9,7 +9,9 @@
 #include "framework/crosspromotion/CPWidget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
@@ -140,6 +142,35 @@ TEST_F(CPPresentationTest, UnknownNotificationsAreLoggedOnce) {
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Unhandled event: crosspromition.advertise.go_to_store"});
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(app->controller()->queue.empty());
+}
+
+TEST_F(CPPresentationTest, TheMenuBuiltAgainGetsANewWidgetOverTheSameModel) {
+    Serve("/games.json", ThreeGames());
+    const auto menu = [this] {
+        GameObject* canvas = GameObject::Create("MenuCanvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* main = GameObject::Create("Main", canvas->transform());
+        main->AddComponent<UIRect>();
+        app = CPBuilder::Build(main->transform(), Url("/games.json"));
+    };
+    SceneManager::Register("cp-menu", 90, menu);
+    SceneManager::Register("cp-elsewhere", 91, [] { GameObject::Create("Nothing"); });
+    SceneManager::LoadScene("cp-menu");
+    Step();
+    ASSERT_TRUE(WidgetShows("A"));
+    CPModel* model = app->model();
+    SceneManager::LoadScene("cp-elsewhere");
+    Step(2);
+    EXPECT_EQ(FindObjectOfType<CPWidget>(true), nullptr);
+    EXPECT_EQ(app->model(), model);
+    SceneManager::LoadScene("cp-menu");
+    Step();
+    EXPECT_EQ(app->model(), model);
+    ASSERT_NE(widget(), nullptr);
+    EXPECT_TRUE(widget()->widget->activeSelf()) << "the current game shows at once";
+    EXPECT_EQ(Hits("/games.json"), 1);
+    Tap();
+    EXPECT_TRUE(WindowOpen());
 }
 
 TEST_F(CPPresentationTest, FittedWidthKeepsTheMediasAspect) {

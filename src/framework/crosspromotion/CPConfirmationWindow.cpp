@@ -41,6 +41,7 @@ void CPConfirmationWindow::Setup(Game* mGame) {
     CPModel* model = application ? application->model() : nullptr;
     Game* game = mGame ? mGame : model ? model->currentGame : nullptr;
     if (!game) return;
+    shownGame = game;
     if (game->IsVideoEnabled)
         SetVideoData(game->VideoPath);
     else

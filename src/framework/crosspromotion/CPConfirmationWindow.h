@@ -38,6 +38,11 @@ public:
     Ref<Text> cancelButtonLabel;
     Ref<VideoPlayer> videoPlayer;
 
+    // The game the window was last set up with. OK opens this game's page:
+    // the rotation goes on while the window is open, and the player confirms
+    // what they read, not what the widget moved on to meanwhile.
+    Game* shownGame = nullptr;
+
     void Show(Game* game);
     void Hide();
     void Setup(Game* mGame);  // null: the model's current game

@@ -46,7 +46,8 @@ void CPController::OnNotification(std::string_view p_event, MVC::Element*,
             window->Show(const_cast<Game*>(GameIn(p_data)));
         }
     } else if (p_event == CPNotification::AdvertiseWindowConfirmed) {
-        OpenUrl(nullptr);
+        CPConfirmationWindow* window = view ? view->confirmationWindow.get() : nullptr;
+        OpenUrl(window ? window->shownGame : nullptr);
         PrepareNextAdvertisement();
     } else if (p_event == CPNotification::AdvertiseWindowCanceled) {
         PrepareNextAdvertisement();

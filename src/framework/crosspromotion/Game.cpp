@@ -23,7 +23,8 @@ std::string Game::GetDownloadUrl() const {
 #define GOBBLE_CP_GAME_FIELDS(X)                                                                            \
     X(AppIdInternal)                                                                                        \
     X(Name)                                                                                                 \
-    X(Description) X(PlayStoreBundle) X(AppStoreBundle) X(AppStoreID) X(IconAssetPath) X(IconName)          \
+    X(Description)                                                                                          \
+    X(PlayStoreBundle) X(AppStoreBundle) X(AppStoreID) X(IconAssetPath) X(IconName)                         \
         X(AdvertiseOnlyFirstGameAndroid) X(AdvertiseOnlyFirstGameiOS) X(ShowDirectlyFromWidgetAndroid)      \
             X(ShowDirectlyFromWidgetiOS) X(WidgetRefreshRate) X(IconUrl) X(VideoIconUrl) X(InterstitialUrl) \
                 X(VideoInterstitialUrl) X(AdvertisedGamesAndroid) X(AdvertisedGamesiOS)

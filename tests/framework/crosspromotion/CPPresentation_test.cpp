@@ -107,7 +107,7 @@ TEST_F(CPPresentationTest, TapWithTheWindowThenCancelOrOk) {
     ASSERT_TRUE(WidgetShows("C"));
 }
 
-TEST_F(CPPresentationTest, OkWhileTheRotationMovedOpensTheNewCurrentGame) {
+TEST_F(CPPresentationTest, OkWhileTheRotationMovedOpensTheGameTheWindowShows) {
     Serve("/games.json", ThreeGames());
     StartApp();
     ASSERT_TRUE(WidgetShows("A"));
@@ -115,8 +115,9 @@ TEST_F(CPPresentationTest, OkWhileTheRotationMovedOpensTheNewCurrentGame) {
     ASSERT_TRUE(WindowOpen());
     widget()->CallRefresh();
     ASSERT_TRUE(WidgetShows("B"));
+    EXPECT_EQ(window()->title->text, "A");
     ASSERT_TRUE(window()->okButton->Click());
-    EXPECT_EQ(opened, std::vector<std::string>{StoreLink("com.maker.b")});
+    EXPECT_EQ(opened, std::vector<std::string>{StoreLink("com.maker.a")});
 }
 
 TEST_F(CPPresentationTest, TapGoesStraightToTheStoreWhenTheCatalogueSaysSo) {

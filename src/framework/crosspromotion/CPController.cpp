@@ -1,5 +1,6 @@
 #include "framework/crosspromotion/CPController.h"
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <exception>
@@ -14,11 +15,10 @@
 namespace Halvorn::Core::CrossPromotion {
 
 namespace {
-const Game* GameIn(const MVC::NotificationData& data) {
+Game* GameIn(const MVC::NotificationData& data) {
     if (data.empty()) return nullptr;
-    if (const auto* game = std::any_cast<Game*>(&data[0])) return *game;
-    if (const auto* game = std::any_cast<const Game*>(&data[0])) return *game;
-    return nullptr;
+    const auto* game = std::any_cast<Game*>(&data[0]);
+    return game ? *game : nullptr;
 }
 
 constexpr std::array<std::string_view, 6> kRecognised{
@@ -39,11 +39,10 @@ void CPController::OnNotification(std::string_view p_event, MVC::Element*,
         PrepareNextAdvertisement();
     } else if (p_event == CPNotification::AdvertiseWidgetClicked) {
         if (model && model->ShowDirectlyFromWidget) {
-            const Game* game = GameIn(p_data);
-            OpenUrl(game);
+            OpenUrl(GameIn(p_data));
             PrepareNextAdvertisement();
         } else if (CPConfirmationWindow* window = view ? view->confirmationWindow.get() : nullptr) {
-            window->Show(const_cast<Game*>(GameIn(p_data)));
+            window->Show(GameIn(p_data));
         }
     } else if (p_event == CPNotification::AdvertiseWindowConfirmed) {
         CPConfirmationWindow* window = view ? view->confirmationWindow.get() : nullptr;

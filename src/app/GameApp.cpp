@@ -96,7 +96,11 @@ int RunGame(const Options& given) {
     const auto dataDir = Application::PersistentDataPath();
     // The match's moments with --verbose; otherwise only what went wrong.
     Log::SetEchoLevel(o.verbose ? Log::Level::Info : Log::Level::Warning);
-    Log::Open(dataDir);
+    // An explicit data folder is a self-contained run (a test, a second
+    // profile): its log stays beside it instead of in the player's own.
+    Log::Open(!o.logDir.empty()    ? std::filesystem::path(o.logDir)
+              : !o.dataDir.empty() ? std::filesystem::path(o.dataDir)
+                                   : Application::DefaultLogPath());
     // An autopilot run without a data folder of its own is a test or a
     // benchmark: it must not play on from, nor write over, the player's
     // progress, and a seed must give the same run every time.

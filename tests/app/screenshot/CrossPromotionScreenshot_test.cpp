@@ -14,7 +14,7 @@
 #include <set>
 
 #include "platform/media/Bitmap.h"
-#include "support/ChildProcess.h"
+#include "support/Programs.h"
 #include "support/LoopbackServer.h"
 #include "support/TestMedia.h"
 
@@ -26,8 +26,8 @@ constexpr int kWidth = 640, kHeight = 360;
 class CrossPromotionScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!ChildProcess::OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-        if (!fs::exists(ChildProcess::Gobble())) GTEST_SKIP() << "build the gobble executable first";
+        if (!programs::OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+        if (!fs::exists(programs::Gobble())) GTEST_SKIP() << "build the gobble executable first";
         dir = fs::temp_directory_path() / ("gobble-cp-screenshot-" + std::to_string(getpid()));
         fs::create_directories(dir);
         server.http.Get("/games.json", [this](const httplib::Request&, httplib::Response& res) {
@@ -65,7 +65,7 @@ protected:
                                       "-a",
                                       "-s",
                                       "-screen 0 1280x720x24",
-                                      ChildProcess::Gobble().string(),
+                                      programs::Gobble().string(),
                                       "--screenshot",
                                       png.string(),
                                       "--scene",
@@ -81,7 +81,7 @@ protected:
             std::ofstream(dir / (name + ".script")) << script;
             args.insert(args.end(), {"--input-script", (dir / (name + ".script")).string()});
         }
-        EXPECT_EQ(ChildProcess::Run(args, std::chrono::seconds(120)), 0) << name;
+        EXPECT_EQ(programs::Run(args, std::chrono::seconds(120)), 0) << name;
         if (const char* keep = std::getenv("GOBBLE_KEEP_SCREENSHOTS"))
             fs::copy_file(png, fs::path(keep) / ("cross-promotion-" + name + ".png"),
                           fs::copy_options::overwrite_existing);

@@ -3,17 +3,13 @@
 // that draws nothing, draws only sky, loses its ground, its props or its
 // characters fails here.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #define STB_IMAGE_STATIC
@@ -26,8 +22,8 @@
 #include "match/name.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "support/ChildProcess.h"
 #include "support/EngineFixture.h"
+#include "support/Programs.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -47,6 +43,10 @@ struct Picture {
     }
 };
 
+using programs::Gobble;
+using programs::OnPath;
+using programs::Slurp;
+
 Vec3 Chroma(Color c) {
     const float s = c.r + c.g + c.b;
     return s > 1e-3f ? Vec3{c.r, c.g, c.b} / s : Vec3{1 / 3.0f, 1 / 3.0f, 1 / 3.0f};
@@ -57,7 +57,7 @@ bool SameHue(Color a, Color b, float tolerance) { return glm::length(Chroma(a) -
 class ScreenshotTest : public EngineFixture, public ::testing::WithParamInterface<Map> {
 protected:
     static void SetUpTestSuite() {
-        if (!ChildProcess::OnPath("xvfb-run")) return;
+        if (!OnPath("xvfb-run")) return;
         dir_ = fs::temp_directory_path() / ("gobble-screenshots-" + std::to_string(getpid()));
         fs::create_directories(dir_);
     }
@@ -68,12 +68,12 @@ protected:
     Picture Take(Map map) {
         const std::string name = ToString(map);
         const fs::path png = dir_ / (name + ".png");
-        const int rc = ChildProcess::Run(
-            {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ChildProcess::Gobble().string(), "--screenshot",
-             png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3", "--autoplay",
-             "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir",
-             (dir_ / ("data-" + name)).string()},
-            std::chrono::seconds(240));
+        const int rc =
+            programs::Run({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", Gobble().string(), "--screenshot",
+                           png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3",
+                           "--autoplay", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                           "--data-dir", (dir_ / ("data-" + name)).string()},
+                          std::chrono::seconds(240));
         EXPECT_EQ(rc, 0) << "gobble --screenshot failed on " << name;
         Picture p;
         int channels = 0;
@@ -96,9 +96,8 @@ protected:
 };
 
 TEST_P(ScreenshotTest, ShowsTheMapWithItsGroundPropsAndCharacters) {
-    if (!ChildProcess::OnPath("xvfb-run"))
-        GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
-    if (!fs::exists(ChildProcess::Gobble())) GTEST_SKIP() << "build the gobble executable first";
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!fs::exists(Gobble())) GTEST_SKIP() << "build the gobble executable first";
     const Map map = GetParam();
     const Picture pic = Take(map);
     ASSERT_EQ(pic.width, kWidth);
@@ -146,33 +145,25 @@ TEST_P(ScreenshotTest, ShowsTheMapWithItsGroundPropsAndCharacters) {
     EXPECT_GT(labelPixels, 40) << "no characters' name labels, rings or arrows";
 }
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The window only draws: a whole match played in the window (looks, drawing,
 // interface and all) ends exactly as the same seed ends headless.
 TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
-    if (!ChildProcess::OnPath("xvfb-run"))
-        GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
-    if (!fs::exists(ChildProcess::Gobble())) GTEST_SKIP() << "build the gobble executable first";
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!fs::exists(Gobble())) GTEST_SKIP() << "build the gobble executable first";
     const fs::path dir = fs::temp_directory_path() / ("gobble-parity-" + std::to_string(getpid()));
     fs::create_directories(dir);
     // Few bots, so that kills add little time and the clock ends the match
     // well inside the frames both runs play.
     constexpr int kMatchFrames = 9000;  // 150 s of 1/60 s frames
     const std::vector<std::string> match{"--scene", "Town", "--seed", "8", "--autoplay", "--bots", "4"};
-    std::vector<std::string> headless{
-        ChildProcess::Gobble().string(),   "--headless", "--seconds",
-        std::to_string(kMatchFrames / 60), "--data-dir", (dir / "headless").string()};
+    std::vector<std::string> headless{Gobble().string(), "--headless",
+                                      "--seconds",       std::to_string(kMatchFrames / 60),
+                                      "--data-dir",      (dir / "headless").string()};
     std::vector<std::string> windowed{"xvfb-run",
                                       "-a",
                                       "-s",
                                       "-screen 0 1280x720x24",
-                                      ChildProcess::Gobble().string(),
+                                      Gobble().string(),
                                       "--screenshot",
                                       (dir / "last.png").string(),
                                       "--frames",
@@ -183,8 +174,8 @@ TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
                                       (dir / "window").string()};
     headless.insert(headless.end(), match.begin(), match.end());
     windowed.insert(windowed.end(), match.begin(), match.end());
-    ASSERT_EQ(ChildProcess::Run(headless, std::chrono::seconds(120), dir / "headless.txt"), 0);
-    ASSERT_EQ(ChildProcess::Run(windowed, std::chrono::seconds(400), dir / "window.txt"), 0);
+    ASSERT_EQ(programs::Run(headless, std::chrono::seconds(120), dir / "headless.txt"), 0);
+    ASSERT_EQ(programs::Run(windowed, std::chrono::seconds(400), dir / "window.txt"), 0);
     const std::string expected = Slurp(dir / "headless.txt"), seen = Slurp(dir / "window.txt");
     fs::remove_all(dir);
     ASSERT_NE(expected.find("\"match_end\""), std::string::npos)

@@ -1,4 +1,4 @@
-#include "support/ChildProcess.h"
+#include "support/Programs.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
 
-namespace ChildProcess {
-
+namespace programs {
 namespace fs = std::filesystem;
+
+fs::path Gobble() { return fs::read_symlink("/proc/self/exe").parent_path() / "gobble"; }
 
 bool OnPath(const char* tool) {
     const char* path = std::getenv("PATH");
@@ -26,8 +29,6 @@ bool OnPath(const char* tool) {
     }
     return false;
 }
-
-fs::path Gobble() { return fs::read_symlink("/proc/self/exe").parent_path() / "gobble"; }
 
 int Run(std::vector<std::string> args, std::chrono::seconds limit, const fs::path& output) {
     std::vector<char*> argv;
@@ -56,9 +57,15 @@ int Run(std::vector<std::string> args, std::chrono::seconds limit, const fs::pat
             waitpid(pid, &status, 0);
             return -1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
 }
 
-}  // namespace ChildProcess
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace programs

@@ -74,9 +74,13 @@ TEST_F(SplashScreenTest, TheConfigurationFillsTheBarAndTheMenuFollowsAFifthOfASe
     EXPECT_NEAR(UntilMenu(0.01f), 0.2, 0.03);
 }
 
-TEST_F(SplashScreenTest, TheMenuCannotLoadBeforeTheConfigurationWaitIsOver) {
-    // At 60 frames a second every 0.01 s wait lasts a frame: the bar is slower, never faster.
-    EXPECT_GT(UntilMenu(1.0f / 60), 2.9);
+TEST_F(SplashScreenTest, TheBarTakesItsTimeAtAnyFrameRate) {
+    // A wait lasts at least a frame: at 60 or 20 frames a second the steps
+    // that fell due are taken together, so the menu still comes after about 3 s.
+    for (float dt : {1.0f / 60, 1.0f / 20}) {
+        SceneManager::LoadSceneImmediate("splash");
+        EXPECT_NEAR(UntilMenu(dt), 3.0, 0.15) << "frame " << dt;
+    }
 }
 
 TEST_F(SplashScreenTest, LeavingTheSceneStopsListening) {

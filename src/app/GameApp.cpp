@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FireServices.h"
 #include "app/MatchReporter.h"
 #include "app/SceneReporter.h"
 #include "app/autoplay/Autopilot.h"
@@ -63,6 +64,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
     int seen = 0;
     for (;;) {
         Engine::Get().Frame(kHeadlessFrame);
+        FireServices::PaceWhileFetching(kHeadlessFrame);
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
         if (const std::string shot = ScriptedInput::TakeScreenshotRequest(); !shot.empty())
@@ -220,6 +222,7 @@ int RunGame(const Options& given) {
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.
     ProgressionServices::CreatePersistent();
+    FireServices::Start(o);
     MatchReporter reporter(o.seed);
     SceneManager::LoadSceneImmediate(scene);
     Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene,
@@ -231,6 +234,7 @@ int RunGame(const Options& given) {
     const int rc = RunHeadless(o, reporter);
 #endif
 
+    FireServices::Finish();
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
     Log::Close();

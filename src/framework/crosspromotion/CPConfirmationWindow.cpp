@@ -9,6 +9,7 @@
 #include "framework/crosspromotion/CPNotification.h"
 #include "framework/crosspromotion/MediaDownload.h"
 #include "framework/crosspromotion/MediaFiles.h"
+#include "framework/fire/ingameanalytics/CrossPromotionAnalytics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/RenderTexture.h"
@@ -21,6 +22,7 @@
 namespace Halvorn::Core::CrossPromotion {
 
 namespace fs = std::filesystem;
+using Halvorn::Fire::InGameAnalytics::CrossPromotionAnalytics;
 
 void CPConfirmationWindow::Awake() { Hide(); }
 
@@ -57,6 +59,8 @@ void CPConfirmationWindow::Setup(Game* mGame) {
     if (okButton) {
         okButton->onClick.Clear();
         okButton->onClick.Add(Delegate<>::Closure([this, name, video] {
+            CrossPromotionAnalytics::WindowConfirmed(name);
+            CrossPromotionAnalytics::WindowGameNameConfirm(name);
             Notify(CPNotification::AdvertiseWindowGameNameConfirmed, {name});
             Notify(CPNotification::AdvertiseWindowConfirmed, {video});
             Hide();
@@ -65,7 +69,8 @@ void CPConfirmationWindow::Setup(Game* mGame) {
     if (cancelButtonLabel) cancelButtonLabel->text = "Cancel";
     if (cancelButton) {
         cancelButton->onClick.Clear();
-        cancelButton->onClick.Add(Delegate<>::Closure([this, video] {
+        cancelButton->onClick.Add(Delegate<>::Closure([this, name, video] {
+            CrossPromotionAnalytics::WindowCanceled(name);
             Notify(CPNotification::AdvertiseWindowCanceled, {video});
             Hide();
         }));

@@ -5,6 +5,7 @@
 
 #include "framework/crosspromotion/CPApplication.h"
 #include "framework/crosspromotion/CPNotification.h"
+#include "framework/fire/ingameanalytics/CrossPromotionAnalytics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
@@ -12,6 +13,8 @@
 #include "platform/video/VideoPlayer.h"
 
 namespace Halvorn::Core::CrossPromotion {
+
+using Halvorn::Fire::InGameAnalytics::CrossPromotionAnalytics;
 
 namespace {
 CPModel* ModelOf(CPApplication* application) { return application ? application->model() : nullptr; }
@@ -72,6 +75,7 @@ void CPWidget::Show() {
         if (widget) widget->SetActive(true);
         Notify(game->IsVideoEnabled ? CPNotification::AdvertiseWidgetVideoImpression
                                     : CPNotification::AdvertiseWidgetIconImpression);
+        CrossPromotionAnalytics::WidgetImpression(game->Name);
     } catch (const std::exception&) {
         Hide();
     }
@@ -87,6 +91,10 @@ void CPWidget::Tapped() {
     Game* game = ModelOf(app()) ? ModelOf(app())->currentGame : nullptr;
     const bool video = game && game->IsVideoEnabled;
     Notify(video ? CPNotification::AdvertiseWidgetVideoClicked : CPNotification::AdvertiseWidgetIconClicked);
+    if (game) {
+        CrossPromotionAnalytics::WidgetClicked(game->Name);
+        CrossPromotionAnalytics::WidgetGameNameOnClick(game->Name);
+    }
     Notify(CPNotification::AdvertiseWidgetClicked, {game});
 }
 

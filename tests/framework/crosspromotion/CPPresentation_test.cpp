@@ -2,11 +2,16 @@
 // them: taps, OK and Cancel, and what reaches the URL opener.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CrossPromotionFixture.h"
+#include "framework/core/utilities/MainThreadQueue.h"
 #include "framework/crosspromotion/CPBuilder.h"
 #include "framework/crosspromotion/CPConfirmationWindow.h"
 #include "framework/crosspromotion/CPNotification.h"
 #include "framework/crosspromotion/CPWidget.h"
+#include "framework/fire/Analytics.h"
+#include "framework/fire/RecordingAnalytics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -172,6 +177,34 @@ TEST_F(CPPresentationTest, TheMenuBuiltAgainGetsANewWidgetOverTheSameModel) {
     EXPECT_EQ(Hits("/games.json"), 1);
     Tap();
     EXPECT_TRUE(WindowOpen());
+}
+
+TEST_F(CPPresentationTest, WidgetAndWindowReportWhatThePlayerSawAndAnswered) {
+    Halvorn::Core::Utilities::MainThreadQueue::Init();
+    Halvorn::Fire::Analytics::ResetForTests();
+    Halvorn::Fire::Analytics::isEnabled().SetValue(true);
+    Halvorn::Fire::Analytics::AnalyticsReady = true;
+    RecordingAnalytics analytics;
+    Serve("/games.json", ThreeGames());
+    StartApp();
+    ASSERT_TRUE(WidgetShows("A"));
+    Tap();
+    ASSERT_TRUE(window()->cancelButton->Click());
+    ASSERT_TRUE(WidgetShows("B"));
+    Tap();
+    ASSERT_TRUE(window()->okButton->Click());
+    Step(10);  // the events go out through the main-thread queue
+    const auto sent = [&](const std::string& line) {
+        return std::count(analytics.events.begin(), analytics.events.end(), line);
+    };
+    EXPECT_GE(sent("CrossPromotion(A_widget_impression=1)"), 1);
+    EXPECT_EQ(sent("CrossPromotion(A_widget_click=1)"), 1);
+    EXPECT_EQ(sent("CP_Names(clicked=A)"), 1);
+    EXPECT_EQ(sent("CrossPromotion(A_window_cancel=1)"), 1);
+    EXPECT_EQ(sent("CrossPromotion(B_window_confirm=1)"), 1);
+    EXPECT_EQ(sent("CP_Names(confirm=B)"), 1);
+    EXPECT_EQ(sent("CrossPromotion(A_window_confirm=1)"), 0);
+    Halvorn::Fire::Analytics::ResetForTests();
 }
 
 TEST_F(CPPresentationTest, FittedWidthKeepsTheMediasAspect) {

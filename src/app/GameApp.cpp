@@ -13,6 +13,7 @@
 #include "app/autoplay/MenuPilot.h"
 #include "app/content/Content.h"
 #include "app/content/GameServicesContent.h"
+#include "framework/crosspromotion/CPBuilder.h"
 #include "framework/fire/SettingsAssets.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
@@ -147,6 +148,7 @@ int RunGame(const Options& given) {
     }
 
     Halvorn::Fire::SettingsAssets::LoadAll();
+    Halvorn::Core::CrossPromotion::CPBuilder::catalogueUrlOverride = o.catalogueUrl;
     RegisterContent();
     StartupHooks::RunAll();
 

@@ -14,6 +14,7 @@
 #include "app/content/Content.h"
 #include "app/content/GameServicesContent.h"
 #include "framework/ads/Advertising.h"
+#include "framework/crosspromotion/CPBuilder.h"
 #include "framework/fire/SettingsAssets.h"
 #include "game/AdvertisingEventsListener.h"
 #include "game/GameState.h"
@@ -159,6 +160,7 @@ int RunGame(const Options& given) {
     }
 
     Halvorn::Fire::SettingsAssets::LoadAll();
+    Halvorn::Core::CrossPromotion::CPBuilder::catalogueUrlOverride = o.catalogueUrl;
     RegisterContent();
     StartupHooks::RunAll();
 

@@ -6,6 +6,7 @@
 #include "app/looks/MenuSprites.h"
 #include "app/menu/MenuChoiceLabels.h"
 #include "app/menu/MenuWidgets.h"
+#include "framework/crosspromotion/CPBuilder.h"
 #include "framework/fire/settings/AdvertisingSettings.h"
 #include "match/PointsText.h"
 #include "match/RewardVideoButton.h"
@@ -415,4 +416,5 @@ void MenuScene::Build() {
     BuildAdditionalTime(c, *menu);
     BuildQuestsDialog(c);
     BuildLoading(c, *menu);
+    Halvorn::Core::CrossPromotion::CPBuilder::Build(m);
 }

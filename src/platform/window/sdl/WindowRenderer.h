@@ -15,6 +15,7 @@
 #include "platform/ui/sdl/UiFonts.h"
 #include "platform/ui/sdl/UiPainter.h"
 #include "platform/ui/sdl/WorldOverlay.h"
+#include "platform/video/sdl/VideoTextures.h"
 #include "platform/window/sdl/FrameStats.h"
 
 class Camera;
@@ -45,6 +46,7 @@ private:
     SceneRenderer scene_;
     RenderTargets targets_;
     TextureCache textures_;
+    VideoTextures videos_;
     ImGuiRenderer imgui_;
     UiFonts fonts_;
     UiPainter painter_;

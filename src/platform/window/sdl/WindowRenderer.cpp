@@ -103,8 +103,9 @@ void WindowRenderer::DrawOverlay() {
     UiPainter::Context context{&fonts_,   &textures_,         &targets_,
                                &pointer_, Time::frameCount(), Time::realtimeSinceStartup()};
     context.videos = &videos_;
-    painter_.Paint(ui, scan_, context);
+    // The minimap goes under the canvases: full-screen panels and ads cover it.
     painter_.PaintUnshownTargets(ui, context);
+    painter_.Paint(ui, scan_, context);
     if (showStats) {
         char line[160];
         std::snprintf(

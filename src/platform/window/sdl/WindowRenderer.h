@@ -1,7 +1,7 @@
 // Draws one frame from the engine's render hook: the cameras in depth order
 // (those with a target texture into their off-screen buffers first), then the
-// 2D layer through ImGui: world labels and bars, the canvases, the minimap
-// when no raw image shows it, and the stats overlay. It only reads the scene.
+// 2D layer through ImGui: world labels and bars, the minimap when no raw
+// image shows it, the canvases, and the stats overlay. It only reads the scene.
 #pragma once
 #include <epoxy/gl.h>
 

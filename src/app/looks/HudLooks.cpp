@@ -93,7 +93,7 @@ void DressGameOver(GameObject* over) {
     text(over, "titleLabel", Centre({0, 300}, {800, 70}), 56, {1, 0.85f, 0.3f, 1});
     text(over, "scoreCaption", Centre({kLeft, 222}, {520, 34}), 24, caption, false);
     text(over, "scoreText", Centre({kLeft, 175}, {520, 64}), 58, kWhite);
-    text(over, "bestCaption", Centre({kLeft - 60, 125}, {120, 34}), 24, caption, false);
+    text(over, "bestCaption", Centre({kLeft - 70, 125}, {150, 34}), 24, caption, false);
     text(over, "bestScoreText", Centre({kLeft + 40, 125}, {200, 34}), 26, {0.95f, 0.88f, 0.55f, 1});
     GameObject* reward = Child(over, "rewardObj");
     if (Lay(reward, Centre({kLeft, 62}, {520, 56}))) {

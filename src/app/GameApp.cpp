@@ -5,6 +5,7 @@
 #include "app/MatchReporter.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
+#include "app/balance/MatchWatch.h"
 #include "app/content/Content.h"
 #include "framework/fire/SettingsAssets.h"
 #include "match/GameState.h"
@@ -80,7 +81,8 @@ int RunGame(const Options& o) {
     // An autopilot run without a data folder of its own is a test or a
     // benchmark: it must not play on from, nor write over, the player's
     // progress, and a seed must give the same run every time.
-    if (o.autoplay && o.dataDir.empty())
+    const bool unattended = o.autoplay || o.idle;
+    if (unattended && o.dataDir.empty())
         PlayerPrefs::UseMemoryOnly();
     else
         PlayerPrefs::Open(dataDir);
@@ -106,7 +108,7 @@ int RunGame(const Options& o) {
 
     // The autopilot plays matches, not menus, and nobody can press the consent
     // button headless: both start in the chosen map. A window starts at the top.
-    const bool startInMap = o.autoplay || o.headless;
+    const bool startInMap = unattended || o.headless;
     const std::string scene = !o.scene.empty() ? o.scene : startInMap ? GameState::GetMapName() : FirstScene();
     if (!SceneManager::Has(scene)) {
         std::cerr << "gobble: unknown scene '" << scene << "'\n";
@@ -149,7 +151,8 @@ int RunGame(const Options& o) {
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.
     ProgressionServices::CreatePersistent();
-    MatchReporter reporter(o.seed);
+    MatchWatch::Install(o.balance);
+    MatchReporter reporter(o.seed, o.balance);
     SceneManager::LoadSceneImmediate(scene);
     Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene, o.seed);
 

@@ -9,7 +9,8 @@
 
 class MatchReporter {
 public:
-    explicit MatchReporter(std::uint64_t seed);
+    // With `balance` every match_end line is followed by the match's balance line.
+    MatchReporter(std::uint64_t seed, bool balance = false);
     ~MatchReporter();
     MatchReporter(const MatchReporter&) = delete;
     MatchReporter& operator=(const MatchReporter&) = delete;
@@ -23,5 +24,6 @@ public:
 private:
     void OnMatchEnded(const MatchResult& r);
     std::uint64_t seed_;
+    bool balance_ = false;
     int matches_ = 0;
 };

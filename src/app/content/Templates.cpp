@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "app/balance/BotWitness.h"
+#include "app/balance/MatchWatch.h"
 #include "app/looks/Looks.h"
 #include "match/EnemyInGame.h"
 #include "match/Visibility.h"
@@ -147,6 +149,7 @@ GameObject* BuildBot(int k) {
     e->arrowTemplate = "arrow";
     e->players = 1 << S::kCharacterLayer;
     e->boundaries = 1 << S::kWallLayer;
+    if (MatchWatch::witnessing()) root->AddComponent<BotWitness>();
     Looks::DressBot(root, k);
     return root;
 }

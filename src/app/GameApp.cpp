@@ -8,8 +8,8 @@
 #include "app/balance/MatchWatch.h"
 #include "app/content/Content.h"
 #include "framework/fire/SettingsAssets.h"
-#include "match/GameState.h"
-#include "match/GameStateManager.h"
+#include "game/GameState.h"
+#include "game/GameStateManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -100,7 +100,7 @@ int RunGame(const Options& o) {
     RegisterContent();
     StartupHooks::RunAll();
 
-    if (!o.mode.empty()) GameState::setCurrentMode(o.mode == "battle" ? 1 : 0);
+    if (!o.mode.empty()) GameState::setCurrentMode(o.mode == "battle" ? GameMode::battle : GameMode::normal);
     if (!o.map.empty())
         for (int m = 0; m <= 3; ++m)
             if (ToString(static_cast<Map>(m)) == o.map) GameState::setCurrentMap(m);
@@ -109,7 +109,9 @@ int RunGame(const Options& o) {
     // The autopilot plays matches, not menus, and nobody can press the consent
     // button headless: both start in the chosen map. A window starts at the top.
     const bool startInMap = unattended || o.headless;
-    const std::string scene = !o.scene.empty() ? o.scene : startInMap ? GameState::GetMapName() : FirstScene();
+    const std::string scene = !o.scene.empty() ? o.scene
+                              : startInMap     ? GameState::GetMapName()
+                                               : FirstScene();
     if (!SceneManager::Has(scene)) {
         std::cerr << "gobble: unknown scene '" << scene << "'\n";
         return 2;
@@ -154,7 +156,8 @@ int RunGame(const Options& o) {
     MatchWatch::Install(o.balance);
     MatchReporter reporter(o.seed, o.balance);
     SceneManager::LoadSceneImmediate(scene);
-    Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene, o.seed);
+    Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene,
+              o.seed);
 
 #ifdef GOBBLE_HAS_WINDOW
     const int rc = headless ? RunHeadless(o, reporter) : RunWindowed(window);

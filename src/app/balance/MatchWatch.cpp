@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "match/Countdown_timer.h"
-#include "match/LeaderBoardControllerBattle.h"
+#include "match/MatchController.h"
+#include "match/RankingBoard.h"
 #include "match/battleManage.h"
 #include "match/gameManage.h"
 #include "platform/engine/Engine.h"
@@ -56,18 +57,19 @@ void MatchWatch::OnSceneLoaded(const Scene&) {
 void MatchWatch::OnMatchEnded(const MatchResult&) { ended_ = true; }
 
 std::string MatchWatch::EndedBy(const MatchResult& r) {
+    const MatchController* match = MatchController::Current();
     if (r.mode == GameMode::normal) {
-        const gameManage* gm = gameManage::Instance.get();
-        return gm && gm->textTime <= 0 ? "timeout" : "eaten";
+        const auto* classic = dynamic_cast<const gameManage*>(match);
+        return classic && classic->textTime <= 0 ? "timeout" : "eaten";
     }
-    const battleManage* bm = battleManage::Instance.get();
-    if (bm && bm->enemyLeft <= 0) return "eliminated";
-    const auto* ranking = LeaderBoardControllerBattle::Instance.get();
-    if (bm && ranking && !bm->scoreLevelCount.empty()) {
+    const auto* battle = dynamic_cast<const battleManage*>(match);
+    if (battle && battle->enemyLeft <= 0) return "eliminated";
+    const RankingBoard* ranking = RankingBoard::Current();
+    if (battle && ranking && !battle->scoreLevelCount.empty()) {
         const Player* leader = nullptr;
         for (const Ref<Player>& who : ranking->players)
             if (const Player* c = who.get(); c && (!leader || c->score > leader->score)) leader = c;
-        if (leader && leader->score > bm->scoreLevelCount.back())
+        if (leader && leader->score > battle->scoreLevelCount.back())
             return leader->isPlayer ? "threshold_player" : "threshold_bot";
     }
     return "eaten";

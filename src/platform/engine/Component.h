@@ -9,12 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-
-class GameObject;
-class Transform;
-class Collider;
 
 using RoutineId = std::uint64_t;
 
@@ -34,6 +31,7 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
 
+    // Defined in GameObject.h: calling them takes that header.
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -82,8 +80,3 @@ private:
     bool startQueued_ = false;
     std::uint8_t missing_ = 0;
 };
-
-// Entering through Transform.h, GameObject.h comes at the end of that file.
-#ifndef GOBBLE_TRANSFORM_IN_PROGRESS
-#include "platform/engine/GameObject.h"
-#endif

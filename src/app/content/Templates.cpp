@@ -50,11 +50,11 @@ void AddPlayerMouth(GameObject* root) {
     Trigger(Mouth(root), S::kPlayerMouth, {0, S::kPlayerMouth + kAboveGround, 0});
 }
 
-// The bots' mouth is a flat box: as wide at the ground as their grab reaches.
+// The bots' mouth is a flat box under the ground (see CharacterShape).
 void AddBotMouth(GameObject* root) {
     auto* box = Mouth(root)->AddComponent<BoxCollider>();
     box->setSize({2 * S::kBotMouth, 0.5f, 2 * S::kBotMouth});
-    box->setCenter({0, 0.25f + kAboveGround, 0});
+    box->setCenter({0, -0.25f - S::kBotMouthDepth, 0});
     box->setIsTrigger(true);
 }
 

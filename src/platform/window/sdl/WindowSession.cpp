@@ -61,11 +61,15 @@ int WindowSession::Play() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!input_->quitRequested()) {
+        if (input_->lifecycle().paused()) {
+            input_->WaitWhilePaused();
+            continue;
+        }
         const auto start = Clock::now();
         const float delta = static_cast<float>(std::chrono::duration<double>(start - last).count());
         last = start;
         SyncWindow();
-        Engine::Get().Frame(delta);
+        input_->lifecycle().Frame(delta);
         if (audio_) audio_->Update();
         const auto drawn = Clock::now();
         window_.Swap();

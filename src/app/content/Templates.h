@@ -15,15 +15,14 @@ struct CharacterShape {
     static constexpr float kCapsuleHeight = 1.2f;
     static constexpr float kPlayerMouth = 0.12f;  // inside the capsule's reach
     // Bots walk through props, so no height can keep a bot's mouth off a
-    // prop above its level. Their mouth lies under the ground instead: a
-    // standing prop never reaches it. A bot grabs only a prop of its level or
-    // below whose middle is within 1 unit of its own, and the grab turns the
-    // prop into a trigger, which drops through the ground into the mouth
-    // beneath. The mouth is wide enough to still be under the prop when it
-    // has fallen the mouth's depth while the bot walks on, and no wider, so a
-    // neighbour's grab falls into the grabber's mouth, not the neighbour's.
-    static constexpr float kBotMouth = 1.0f;        // half the mouth box's width
-    static constexpr float kBotMouthDepth = 0.01f;  // its top under the ground
+    // prop above its level. Their mouth lies just under the ground instead,
+    // where no standing prop reaches: a bot grabs only a prop of its level or
+    // below whose middle is within 1 unit of its own, the grab turns the prop
+    // into a trigger, and the prop drops through the ground into the mouth
+    // beneath. The mouth is open only from a grab to the meal (see enemy), so
+    // a prop a neighbour grabbed falls into the neighbour's mouth.
+    static constexpr float kBotMouth = 1.5f;        // half the mouth box's width
+    static constexpr float kBotMouthDepth = 0.004f;  // its top under the ground
     static constexpr float kBodyRadius = 0.5f;      // the body trigger bots and the player touch with
     static constexpr int kCharacterLayer = 8;
     static constexpr int kWallLayer = 10;

@@ -87,7 +87,7 @@ void HudLooks::Dress(GameObject* canvas) {
         s->matchWidthOrHeight = 0.5f;
     }
     GameObject* timer = Child(canvas, "timeShowText");
-    if (Lay(timer, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {170, 58}})) {
+    if (Lay(timer, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {260, 58}})) {
         Style(timer, 38, kWhite, TextAnchor::MiddleCenter);
         Backdrop(timer, {0.05f, 0.07f, 0.12f, 0.45f}, false);
     }
@@ -123,7 +123,8 @@ void HudLooks::Dress(GameObject* canvas) {
     GameObject* countdown = Child(canvas, "Countdown");
     if (Lay(countdown, kStretch)) {
         GameObject* digits = Child(countdown, "coutdownDisplay");
-        if (Lay(digits, Centre({0, 30}, {600, 260}))) Style(digits, 170, kWhite, TextAnchor::MiddleCenter);
+        // High above the hero, who stands in the middle of the screen.
+        if (Lay(digits, Centre({0, 215}, {600, 200}))) Style(digits, 150, kWhite, TextAnchor::MiddleCenter);
     }
     GameObject* quit = Child(canvas, "QuitGame");
     if (Lay(quit, kStretch)) {

@@ -123,8 +123,9 @@ void HudLooks::Dress(GameObject* canvas) {
     GameObject* countdown = Child(canvas, "Countdown");
     if (Lay(countdown, kStretch)) {
         GameObject* digits = Child(countdown, "coutdownDisplay");
-        // High above the hero, who stands in the middle of the screen.
-        if (Lay(digits, Centre({0, 215}, {600, 200}))) Style(digits, 150, kWhite, TextAnchor::MiddleCenter);
+        // Low on the screen, below the hero (in the middle, or higher up near
+        // the far wall, where the camera stops short of it).
+        if (Lay(digits, Centre({0, -190}, {600, 200}))) Style(digits, 150, kWhite, TextAnchor::MiddleCenter);
     }
     GameObject* quit = Child(canvas, "QuitGame");
     if (Lay(quit, kStretch)) {

@@ -371,7 +371,6 @@ void enemy::RaiseOnScore() const {
 }
 
 void enemy::scoreAdd() {
-    CloseMouth();
     score += TableAt(scoreAddCount, objLevel);
     RaiseOnScore();
     const int n = static_cast<int>(scoreLevelCount.size());

@@ -25,7 +25,7 @@ public:
     static constexpr float kGrabRange = 1.0f;
     static constexpr int kBotEatPoints = 5;
     static constexpr int kGrabbingLayer = 1;
-    static constexpr float kMouthOpen = 0.07f;  // game seconds after a grab
+    static constexpr float kMouthOpen = 0.2f;  // game seconds after a grab
 
     // Set by the spawning controller.
     std::vector<int> scoreAddCount;
@@ -40,9 +40,9 @@ public:
     Ref<MeshRenderer> colorQuad;
     int players = 1 << 8;      // layers of characters, for the threat sweep
     int boundaries = 1 << 10;  // layers of walls, for the escape steering
-    // The mouth trigger; when set, it is open only from a grab to the meal, so
-    // a prop another bot grabbed, maybe above this bot's level, cannot fall
-    // into it.
+    // The mouth trigger; when set, it is open only for a moment after a grab,
+    // so a prop another bot grabbed, maybe above this bot's level, cannot
+    // fall into it while this bot has not grabbed anything.
     Ref<Collider> mouth;
 
     // Run-time state.

@@ -6,6 +6,7 @@
 
 #include "app/balance/BotWitness.h"
 #include "app/balance/MatchWatch.h"
+#include "app/content/MouthDepth.h"
 #include "app/looks/Looks.h"
 #include "match/EnemyInGame.h"
 #include "match/Visibility.h"
@@ -53,9 +54,10 @@ void AddPlayerMouth(GameObject* root) {
 // The bots' mouth is a flat box under the ground (see CharacterShape).
 BoxCollider* AddBotMouth(GameObject* root) {
     auto* box = Mouth(root)->AddComponent<BoxCollider>();
-    box->setSize({2 * S::kBotMouth, 0.5f, 2 * S::kBotMouth});
-    box->setCenter({0, -0.25f - S::kBotMouthDepth, 0});
+    box->setSize({2 * S::kBotMouth, MouthDepth::kHeight, 2 * S::kBotMouth});
+    box->setCenter({0, -MouthDepth::DepthFor(0) - MouthDepth::kHeight / 2, 0});
     box->setIsTrigger(true);
+    box->gameObject()->AddComponent<MouthDepth>();
     return box;
 }
 

@@ -19,10 +19,10 @@ struct CharacterShape {
     // where no standing prop reaches: a bot grabs only a prop of its level or
     // below whose middle is within 1 unit of its own, the grab turns the prop
     // into a trigger, and the prop drops through the ground into the mouth
-    // beneath. The mouth is open only from a grab to the meal (see enemy), so
-    // a prop a neighbour grabbed falls into the neighbour's mouth.
+    // beneath. The mouth is open only from a grab to the meal (see enemy), and
+    // bigger bots' mouths lie shallower (MouthDepth), so a prop a neighbour
+    // grabbed falls into the neighbour's mouth, not a smaller bot's.
     static constexpr float kBotMouth = 1.5f;        // half the mouth box's width
-    static constexpr float kBotMouthDepth = 0.004f;  // its top under the ground
     static constexpr float kBodyRadius = 0.5f;      // the body trigger bots and the player touch with
     static constexpr int kCharacterLayer = 8;
     static constexpr int kWallLayer = 10;

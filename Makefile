@@ -1,36 +1,58 @@
-# Gobble Arena: the two commands of the quick start, and a few more.
-BUILD ?= build
+# Gobble Arena: the two commands of the quick start, and a few more. The
+# build folders and their settings are CMakePresets.json's: dev (build/),
+# release, asan and tsan (build-<preset>/).
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-asan test-tsan bench format clean
+.PHONY: deps configure build play test test-asan test-tsan release package bench format clean
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja: | deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+build/build.ninja: | deps
+	@cmake --preset dev $(CMAKE_FLAGS) >/dev/null
 
-build: deps $(BUILD)/build.ninja
-	@cmake --build $(BUILD) -j $(JOBS)
+build-%/build.ninja: | deps
+	@cmake --preset $* $(CMAKE_FLAGS) >/dev/null
 
-play: build
-	@$(BUILD)/gobble $(ARGS)
+configure: build/build.ninja
+
+build: build/build.ninja
+	@cmake --build --preset dev -j $(JOBS)
+
+# Only what the game needs: no test program is built first.
+play: build/build.ninja
+	@cmake --build --preset dev -j $(JOBS) --target gobble
+	@build/gobble $(ARGS)
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	@ctest --preset dev -j $(JOBS) $(CTEST_ARGS)
 
-test-asan:
-	@$(MAKE) --no-print-directory test BUILD=build-asan CMAKE_FLAGS=-DGOBBLE_SANITIZE=address
+test-asan: build-asan/build.ninja
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
 
-test-tsan:
-	@$(MAKE) --no-print-directory test BUILD=build-tsan CMAKE_FLAGS=-DGOBBLE_SANITIZE=thread CTEST_ARGS="-L threads"
+# The threaded parts (preference store, SDK workers, log); the window tests
+# under the thread sanitizer only take long.
+test-tsan: build-tsan/build.ninja
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS) -LE 'screenshot' $(CTEST_ARGS)
+
+# A packager's build (-O3, warnings stay warnings) and its suite.
+release: build-release/build.ninja
+	@cmake --build --preset release -j $(JOBS)
+	@ctest --preset release -j $(JOBS) $(CTEST_ARGS)
+
+# The .deb: only the game is built for it.
+package: build-release/build.ninja
+	@cmake --build --preset release -j $(JOBS) --target gobble
+	@cpack --preset release
 
 bench: build
-	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
+	@for b in build/bench_*; do echo "== $$b"; $$b; done
 
 format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	@rm -rf build build-asan build-tsan
+	@rm -rf build build-release build-asan build-tsan

@@ -57,9 +57,9 @@ protected:
     virtual void Update() { missing_ |= kUpdate; }
     virtual void LateUpdate() { missing_ |= kLateUpdate; }
     virtual void FixedUpdate() { missing_ |= kFixedUpdate; }
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTriggerEnter(Collider&) { missing_ |= kTriggerEnter; }
+    virtual void OnTriggerStay(Collider&) { missing_ |= kTriggerStay; }
+    virtual void OnTriggerExit(Collider&) { missing_ |= kTriggerExit; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
@@ -70,7 +70,14 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class PhysicsDispatch;  // delivers trigger contacts
-    enum : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    enum : std::uint8_t {
+        kUpdate = 1,
+        kLateUpdate = 2,
+        kFixedUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+    };
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -1,5 +1,5 @@
 // The bots as the maps build them: their mouths lie under the ground and open
-// only from a grab to the meal, so a bot eats only what it grabbed, and it
+// only for a moment after a grab, so a bot eats only what it grabbed, and it
 // grabs only what its level allows.
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ TEST_F(BotMouthTest, WalksThroughWhatIsAboveItsLevelAndEatsWhatItGrabbed) {
 }
 
 // A big bot grabs a prop of its level right beside a small one: the prop
-// drops past the small bot's shallower mouth, which is shut, into the big
-// bot's, which opened with the grab.
+// drops past the small bot's mouth, which is shut, into the big bot's, which
+// opened with the grab.
 TEST_F(BotMouthTest, APropFallsOnlyIntoTheMouthOfTheBotThatGrabbedIt) {
     objScore* prop = Standing({0, 0, 0}, 2, {0.5f, 1.6f, 0.5f});
     enemy* small = Spawn<enemy>("enemy1", {-0.7f, 0, 0}, 0, 1.0f);
@@ -49,5 +49,6 @@ TEST_F(BotMouthTest, APropFallsOnlyIntoTheMouthOfTheBotThatGrabbedIt) {
     EXPECT_EQ(big->score, big->scoreAddCount[2]);
     EXPECT_EQ(small->score, 0);
     EXPECT_FALSE(small->mouth->enabled());
-    EXPECT_FALSE(big->mouth->enabled()) << "shut again after the meal";
+    StepSeconds(0.5);
+    EXPECT_FALSE(big->mouth->enabled()) << "shut again a moment after the grab";
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FireServices.h"
 #include "app/MatchReporter.h"
 #include "app/SceneReporter.h"
 #include "app/autoplay/Autopilot.h"
@@ -25,6 +26,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
+#include "platform/ui/UiFocus.h"
 #ifdef GOBBLE_HAS_WINDOW
 #include "app/looks/Looks.h"
 #include "platform/window/sdl/WindowMain.h"
@@ -62,8 +64,11 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
     int seen = 0;
     for (;;) {
         Engine::Get().Frame(kHeadlessFrame);
+        FireServices::PaceWhileFetching(kHeadlessFrame);
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
+        if (const std::string shot = ScriptedInput::TakeScreenshotRequest(); !shot.empty())
+            Log::Warning("input script: screenshots need the window; {} skipped", shot);
         if (const MenuPilot* pilot = MenuPilot::Current()) {
             // The pilot presses restart and menu itself, and knows when the loop is over.
             if (pilot->done()) break;
@@ -180,6 +185,10 @@ int RunGame(const Options& given) {
         std::cerr << "gobble: --screenshot draws in a window; leave out --headless\n";
         return 2;
     }
+    if (headless && !o.record.empty()) {
+        std::cerr << "gobble: --record writes what you do in the window; leave out --headless\n";
+        return 2;
+    }
     if (!headless && !OpenWindow(window)) {
         if (!o.screenshot.empty()) {
             std::cerr << "gobble: --screenshot needs a display (try xvfb-run)\n";
@@ -206,9 +215,14 @@ int RunGame(const Options& given) {
         if (o.autoplay) MenuPilot::Install({o.matches, o.mode, o.map});
     }
     HeadlessMatches::InstallRankingProbe();
+    // Keyboard and gamepad players reach every button too.
+    GameObject* focus = GameObject::Create("UiFocus");
+    focus->AddComponent<UiFocus>();
+    GameObject::DontDestroyOnLoad(focus);
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.
     ProgressionServices::CreatePersistent();
+    FireServices::Start(o);
     MatchWatch::Install(o.balance);
     MatchReporter reporter(o.seed, o.balance);
     SceneManager::LoadSceneImmediate(scene);
@@ -221,6 +235,7 @@ int RunGame(const Options& given) {
     const int rc = RunHeadless(o, reporter);
 #endif
 
+    FireServices::Finish();
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
     Log::Close();

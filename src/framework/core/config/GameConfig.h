@@ -45,6 +45,10 @@ public:
     std::string aws_cp_url;  // cross-promotion catalogue ("…/games.json")
     std::vector<std::string> defineSymbols;
     std::string privacy_policy_url;  // opened by both consent screens
+    // The remote configuration document and the analytics collector; empty:
+    // no fetch (the built-in settings) and analytics queued only.
+    std::string remote_config_url;
+    std::string analytics_collector_url;
 
     // The record, loaded from the resource on first use. A build without a
     // readable "GameConfig" throws std::runtime_error("Failed to load GameConfig").

@@ -12,6 +12,7 @@
 #include "framework/fire/RemoteConfig.h"
 #include "framework/fire/ingameanalytics/AdvertisingAnalytics.h"
 #include "framework/fire/ingameanalytics/CurrencyAnalytics.h"
+#include "framework/fire/ingameanalytics/GPGAnalytics.h"
 #include "match/analytics/GameFlowAnalytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -50,6 +51,7 @@ GameObject* BuildServiceObject() {
     // every scene, the menu included.
     go->AddComponent<InGameAnalytics::GameFlowAnalytics>();
     go->AddComponent<InGameAnalytics::AdvertisingAnalytics>();
+    go->AddComponent<InGameAnalytics::GPGAnalytics>();
     return go;
 }
 }  // namespace

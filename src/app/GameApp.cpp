@@ -8,10 +8,12 @@
 #include "app/MatchReporter.h"
 #include "app/SceneReporter.h"
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/GameServicesAutopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
 #include "app/autoplay/MenuPilot.h"
 #include "app/balance/MatchWatch.h"
 #include "app/content/Content.h"
+#include "app/content/GameServicesContent.h"
 #include "framework/fire/SettingsAssets.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
@@ -24,6 +26,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/ui/UiFocus.h"
@@ -84,6 +87,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
             HeadlessMatches::Restart();
         }
     }
+    GameServicesContent::Settle();
     return 0;
 }
 // What a recording needs to be replayed: the seed and where the run began.
@@ -223,6 +227,11 @@ int RunGame(const Options& given) {
     // would from the menu.
     ProgressionServices::CreatePersistent();
     FireServices::Start(o);
+    // Its own books beside the preferences, kept in memory when those are.
+    GameServicesContent::InstallService(PlayerPrefs::IsPersistent() ? dataDir : std::filesystem::path{},
+                                        !headless, headless || !o.screenshot.empty());
+    GameServicesContent::CreatePersistent();
+    if (o.autoplay) GameServicesAutopilot::Install();
     MatchWatch::Install(o.balance);
     MatchReporter reporter(o.seed, o.balance);
     SceneManager::LoadSceneImmediate(scene);
@@ -238,6 +247,7 @@ int RunGame(const Options& given) {
     FireServices::Finish();
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
+    GameServicesPlatform::Shutdown();
     Log::Close();
     return rc;
 }

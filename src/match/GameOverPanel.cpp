@@ -6,6 +6,7 @@
 #include "match/playerControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
+#include "progression/achievements/GamePlayAchievementsController.h"
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
@@ -13,6 +14,7 @@ void GameOverPanel::OnEnable() {
     GamePlayDataCollector::AddPlayedGameCounter(CharacterSelector::CurrentHero(), GameState::currentMap(),
                                                 static_cast<int>(GameState::currentMode()));
     GamePlayDataCollector::Save();
+    if (auto* achievements = GamePlayAchievementsController::Instance()) achievements->OnGameOver();
 
     const auto* player = FindObjectOfType<playerControl>(true);
     reward = player ? player->score : 0;

@@ -4,6 +4,7 @@
 #include "match/playerControl.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "progression/achievements/GamePlayAchievementsController.h"
 #include "progression/stats/GamePlayDataCollector.h"
 #include "support/EngineFixture.h"
 
@@ -32,4 +33,18 @@ TEST_F(GameOverPanelTest, OpeningCountsTheMatchSavesAndTitlesTheResult) {
         EXPECT_EQ(panel->titleLabel->text, end == GameEndType::Completed ? "Completed!" : "Defeated...");
         EXPECT_EQ(panel->rewardLabel->text, "120");
     }
+}
+
+TEST_F(GameOverPanelTest, OpeningStopsTheMatchsAchievementChecks) {
+    if (!SceneManager::Has("City")) SceneManager::Register("City", -1, [] {});
+    auto* checks = GameObject::Create("Achievements")->AddComponent<GamePlayAchievementsController>();
+    Step();
+    SceneManager::LoadScene("City");
+    Step();
+    ASSERT_TRUE(checks->killChecksRunning());
+    GameObject* ui = GameObject::Create("gameOverUI");
+    ui->SetActive(false);
+    ui->AddComponent<GameOverPanel>();
+    ui->SetActive(true);
+    EXPECT_FALSE(checks->killChecksRunning());
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "progression/achievements/GameServicesButtons.h"
 #include "progression/dialogs/DialogManager.h"
 #include "progression/heroes/MenuHeroRotation.h"
 #include "progression/menu/AudioButton.h"
@@ -183,6 +184,7 @@ void BuildCorners(Transform* main, MenuButtons& menu) {
                   On<&MenuButtons::OpenSettings>(&menu), 24);
     W::MakeButton("PrivacyButton", main, "Privacy", {1, 1}, {-84, -44}, {128, 56}, kGrey,
                   On<&MenuButtons::OpenPrivacyPolicy>(&menu), 22);
+    GameServicesButtons::AddTo(main, {1, 1}, {-166, -145}, {292, 122});
     GameObject* version = W::Element("Version", main, {1, 0}, {-110, 16}, {220, 24});
     version->AddComponent<VersionNumberLabel>()->versionLabel =
         W::Label("Text", version->transform(), "", 15, TextAnchor::MiddleCenter, {0.75f, 0.78f, 0.9f, 1});

@@ -1,7 +1,6 @@
-// Achievements unlocked and leaderboard scores posted, as the service's
-// events. The two handlers take the game-services facade's OnAchievementUnlocked
-// and OnLeaderboardUpdate signals; the facade is not in the build yet, so for
-// now its callers hand results to them directly.
+// Achievements unlocked and leaderboard scores posted, as the analytics
+// service's own events. Listens to the game-services facade from its first
+// frame until it is destroyed.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -14,6 +13,15 @@ class GPGAnalytics : public Component {
 public:
     static void OnAchievementUnlocked(const std::string& achievementId);
     static void OnLeaderboardUpdate(const std::string& leaderboardId, std::int64_t score);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void AchievementUnlocked(const std::string& id) { OnAchievementUnlocked(id); }
+    void LeaderboardUpdate(const std::string& id, std::int64_t score) { OnLeaderboardUpdate(id, score); }
+    bool subscribed_ = false;
 };
 
 }  // namespace Halvorn::Fire::InGameAnalytics

@@ -4,7 +4,9 @@
 #include "framework/fire/Analytics.h"
 #include "framework/fire/RecordingAnalytics.h"
 #include "framework/fire/ingameanalytics/CrossPromotionAnalytics.h"
+#include "framework/fire/ingameanalytics/GPGAnalytics.h"
 #include "framework/fire/ingameanalytics/WindowsAnalytics.h"
+#include "framework/gameservices/GameServices.h"
 #include "support/EngineFixture.h"
 
 namespace Fire = Halvorn::Fire;
@@ -55,6 +57,22 @@ TEST_F(InGameAnalyticsTest, EventsQueuedBeforeAnalyticsIsReadyAreDropped) {
     Fire::Analytics::AnalyticsReady = false;
     CurrencyAnalytics::Earn(10);
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InGameAnalyticsTest, GameServicesOutcomesAreSentFromTheFirstFrameUntilTheListenerIsGone) {
+    using Halvorn::PlayGamesServices::GameServices;
+    GameObject* go = GameObject::Create("analytics");
+    go->AddComponent<GPGAnalytics>();
+    GameServices::OnAchievementUnlocked.Raise("early");  // before its first frame: not heard
+    Step();
+    GameServices::OnAchievementUnlocked.Raise("eat_10_rats");
+    GameServices::OnLeaderboardUpdate.Raise("matches_as_rat", std::int64_t{5000000000});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"unlock_achievement(achievement_id=eat_10_rats)",
+                                                "post_score(score=5000000000)"}));
+    GameObject::Destroy(go);
+    Step();
+    GameServices::OnAchievementUnlocked.Raise("late");
+    EXPECT_TRUE(Sent().size() == 2);
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "app/balance/MatchWatch.h"
 #include "app/content/Content.h"
 #include "app/content/GameServicesContent.h"
+#include "framework/ads/Advertising.h"
+#include "framework/crosspromotion/CPBuilder.h"
 #include "framework/fire/SettingsAssets.h"
+#include "game/AdvertisingEventsListener.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
 #include "platform/engine/Engine.h"
@@ -26,6 +29,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/ads/LocalAdNetwork.h"
 #include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
@@ -41,6 +45,9 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // After a match ends headless, the "player" presses restart this much later.
 constexpr double kRestartDelayReal = 2.0;
+// The autopilot leaves the game-over screen itself once its videos and
+// count-up are done; this is only the backstop should it never get there.
+constexpr double kAutopilotRestartBackstop = 120.0;
 
 struct PrefsFlush {
     void OnPause(bool paused) {
@@ -77,16 +84,22 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
             if (pilot->done()) break;
             continue;
         }
+        if (reporter.matchesReported() >= o.matches) break;
         if (reporter.matchesEnded() != seen) {
             seen = reporter.matchesEnded();
-            if (seen >= o.matches) break;
-            restartAt = now + kRestartDelayReal;
+            // Without the autopilot nobody looks at the screen: the last
+            // match's line is complete as soon as the match has ended.
+            if (seen >= o.matches && !o.autoplay) break;
+            restartAt = now + (o.autoplay ? kAutopilotRestartBackstop : kRestartDelayReal);
         }
+        if (reporter.matchesReported() == seen) restartAt = -1;  // the autopilot pressed restart
         if (restartAt >= 0 && now >= restartAt) {
             restartAt = -1;
+            if (seen >= o.matches) break;
             HeadlessMatches::Restart();
         }
     }
+    reporter.Flush();
     GameServicesContent::Settle();
     return 0;
 }
@@ -149,6 +162,7 @@ int RunGame(const Options& given) {
     }
 
     Halvorn::Fire::SettingsAssets::LoadAll();
+    Halvorn::Core::CrossPromotion::CPBuilder::catalogueUrlOverride = o.catalogueUrl;
     RegisterContent();
     StartupHooks::RunAll();
 
@@ -210,6 +224,15 @@ int RunGame(const Options& given) {
     }
 #endif
 
+    // The ad network answers on the run's clock with its own draws from the
+    // seed; headless, nobody is there to close its ads. An autopilot run
+    // without a data folder keeps the network's log in memory, as its prefs.
+    LocalAdNetwork::Options adNetwork;
+    if (!(o.autoplay && o.dataDir.empty())) adNetwork.dataDir = dataDir;
+    adNetwork.seed = o.seed;
+    adNetwork.autoClose = headless;
+    AdMediation::SetInstance(std::make_unique<LocalAdNetwork>(std::move(adNetwork)));
+
     // The lifecycle signals' home: one object that lives for the whole run.
     GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
     if (o.autoplay) Autopilot::Install();
@@ -233,7 +256,13 @@ int RunGame(const Options& given) {
     GameServicesContent::CreatePersistent();
     if (o.autoplay) GameServicesAutopilot::Install();
     MatchWatch::Install(o.balance);
-    MatchReporter reporter(o.seed, o.balance);
+    MatchReporter reporter(o.seed, o.balance);  // before the ad placement: it counts the ads shown at a match's end
+    // The advertising facade and its placement rules live for the whole run,
+    // as they would from the start-up scene.
+    GameObject::Create("Advertising")->AddComponent<Halvorn::Ads::Advertising>();
+    GameObject* placement = GameObject::Create("AdvertisingEventsListener");
+    GameObject::DontDestroyOnLoad(placement);
+    placement->AddComponent<qendo::AdvertisingEventsListener>();
     SceneManager::LoadSceneImmediate(scene);
     Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene,
               o.seed);
@@ -243,10 +272,12 @@ int RunGame(const Options& given) {
 #else
     const int rc = RunHeadless(o, reporter);
 #endif
+    reporter.Flush();
 
     FireServices::Finish();
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
+    AdMediation::SetInstance(nullptr);
     GameServicesPlatform::Shutdown();
     Log::Close();
     return rc;

@@ -30,6 +30,7 @@ struct Options {
     std::string record;                    // the window writes what the player does here
     std::optional<std::string> configUrl;  // overrides GameConfig's remote configuration URL
     std::optional<std::string> collectorUrl;  // overrides GameConfig's analytics collector URL
+    std::string catalogueUrl;  // cross-promotion catalogue; empty: the game configuration's
 };
 
 // Parses argv. On a bad command line writes a one-line error to stderr and

@@ -50,6 +50,13 @@ public:
     std::string remote_config_url;
     std::string analytics_collector_url;
 
+    // The widget advertising the maker's other games. Without a catalogue
+    // address it stays hidden and nothing is requested.
+    struct CrossPromotion {
+        std::string catalogue_url;
+    };
+    CrossPromotion cross_promotion;
+
     // The record, loaded from the resource on first use. A build without a
     // readable "GameConfig" throws std::runtime_error("Failed to load GameConfig").
     static GameConfig& Instance();

@@ -55,6 +55,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
     int seen = 0;
     for (;;) {
         Engine::Get().Frame(kHeadlessFrame);
+        if (Application::QuitRequested()) break;
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
         if (reporter.matchesEnded() != seen) {
@@ -107,7 +108,9 @@ int RunGame(const Options& o) {
     // The autopilot plays matches, not menus, and nobody can press the consent
     // button headless: both start in the chosen map. A window starts at the top.
     const bool startInMap = o.autoplay || o.headless;
-    const std::string scene = !o.scene.empty() ? o.scene : startInMap ? GameState::GetMapName() : FirstScene();
+    const std::string scene = !o.scene.empty() ? o.scene
+                              : startInMap     ? GameState::GetMapName()
+                                               : FirstScene();
     if (!SceneManager::Has(scene)) {
         std::cerr << "gobble: unknown scene '" << scene << "'\n";
         return 2;
@@ -151,16 +154,19 @@ int RunGame(const Options& o) {
     ProgressionServices::CreatePersistent();
     MatchReporter reporter(o.seed);
     SceneManager::LoadSceneImmediate(scene);
-    Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene, o.seed);
+    Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene,
+              o.seed);
 
 #ifdef GOBBLE_HAS_WINDOW
-    const int rc = headless ? RunHeadless(o, reporter) : RunWindowed(window);
+    const int rc = Application::QuitRequested() ? 0
+                   : headless                   ? RunHeadless(o, reporter)
+                                                : RunWindowed(window);
 #else
-    const int rc = RunHeadless(o, reporter);
+    const int rc = Application::QuitRequested() ? 0 : RunHeadless(o, reporter);
 #endif
 
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
     Log::Close();
-    return rc;
+    return Application::QuitRequested().value_or(rc);
 }

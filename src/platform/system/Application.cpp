@@ -20,6 +20,7 @@ struct AppState {
     std::mutex mutex;
     fs::path dataDir;  // as set, or empty for the default
     Application::UrlOpener opener;
+    std::optional<int> quitCode;
 };
 
 AppState& State() {
@@ -103,7 +104,8 @@ bool Spawn(const std::string& program, const std::string& url) {
 
 fs::path Application::DefaultDataPath() {
     // Relative XDG paths are to be ignored, as the base-directory rules say.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "gobble-arena";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return fs::path(xdg) / "gobble-arena";
     std::string home;
     if (const char* env = std::getenv("HOME"); env && *env) {
         home = env;
@@ -168,4 +170,22 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     return true;
+}
+
+void Application::Quit(int exitCode) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.quitCode) s.quitCode = exitCode;
+}
+
+std::optional<int> Application::QuitRequested() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.quitCode;
+}
+
+void Application::ClearQuitRequest() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.quitCode.reset();
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/Screen.h"
+#include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/window/sdl/Screenshot.h"
 #include "platform/window/sdl/WindowRenderer.h"
@@ -60,7 +61,7 @@ int WindowSession::Run() { return options_.screenshot.empty() ? Play() : TakeScr
 int WindowSession::Play() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!input_->quitRequested()) {
+    while (!input_->quitRequested() && !Application::QuitRequested()) {
         const auto start = Clock::now();
         const float delta = static_cast<float>(std::chrono::duration<double>(start - last).count());
         last = start;

@@ -1,6 +1,6 @@
 #include "app/content/MapValidator.h"
 
-#include <cmath>
+#include "platform/text/JsonNumber.h"
 
 namespace {
 using nlohmann::json;
@@ -20,18 +20,14 @@ struct Check {
 
     bool Number(const json& j, const std::string& path, double lowest, double highest) {
         if (!j.is_number()) return Fail(path, "expected a number");
-        const double v = j.get<double>();
-        if (!std::isfinite(v) || v < lowest || v > highest)
+        if (!JsonNumber::Finite(j, lowest, highest))
             return Fail(path, "must be a number from " + Plain(lowest) + " to " + Plain(highest));
         return true;
     }
 
     bool Whole(const json& j, const std::string& path, int lowest, int highest) {
         if (!j.is_number_integer()) return Fail(path, "expected a whole number");
-        const bool inRange = j.is_number_unsigned()
-                                 ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
-                                 : j.get<std::int64_t>() >= lowest && j.get<std::int64_t>() <= highest;
-        if (!inRange)
+        if (!JsonNumber::Whole(j, lowest, highest))
             return Fail(path, "must be a whole number from " + Plain(lowest) + " to " + Plain(highest));
         return true;
     }

@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"/spawnPoints", "here", "spawnPoints: expected a list"},
                       Broken{"/props/0/level", 1e30, "props[0].level: expected a whole number"},
                       Broken{"/props/0/level", -1, "props[0].level: must be a whole number from 0"},
+                      Broken{"/props/0/level", 100, "props[0].level: must be a whole number from 0 to 99"},
                       Broken{"/props/0/kind", 3, "props[0].kind: expected a text"},
                       Broken{"/props/0/size", {1, 0, 1}, "props[0].size[1]: must be"},
                       Broken{"/props/0/x", nullptr, "props[0].x: expected a number"},

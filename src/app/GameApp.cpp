@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/MatchReporter.h"
 #include "app/autoplay/Autopilot.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Application.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/Log.h"
 #ifdef GOBBLE_HAS_WINDOW
 #include "app/looks/Looks.h"
@@ -26,6 +29,8 @@
 #include "progression/ProgressionServices.h"
 
 namespace {
+namespace fs = std::filesystem;
+
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // After a match ends headless, the "player" presses restart this much later.
 constexpr double kRestartDelayReal = 2.0;
@@ -48,6 +53,22 @@ void HookPrefsIntoEngine() {
 std::string FirstScene() {
     if (auto s = SceneManager::ByIndex(0)) return s->name;
     return "main";
+}
+
+// A look at the saved progress. It takes no lock, so it works beside a
+// running game, and it never creates, moves or changes the store.
+int PrintProgress(const std::filesystem::path& dataDir, bool memoryOnly) {
+    std::error_code ec;
+    if (memoryOnly) {
+        PlayerPrefs::UseMemoryOnly();
+    } else if ((fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec)) ||
+               !PlayerPrefs::OpenReadOnly(dataDir)) {
+        std::cerr << "gobble: cannot read the saved progress in " << dataDir.string() << "\n";
+        return 1;
+    }
+    std::cout << ProgressReport::ToJson() << std::endl;
+    PlayerPrefs::Close();
+    return 0;
 }
 
 int RunHeadless(const Options& o, MatchReporter& reporter) {
@@ -77,23 +98,31 @@ int RunGame(const Options& o) {
     const auto dataDir = Application::PersistentDataPath();
     // The match's moments with --verbose; otherwise only what went wrong.
     Log::SetEchoLevel(o.verbose ? Log::Level::Info : Log::Level::Warning);
-    Log::Open(dataDir);
     // An autopilot run without a data folder of its own is a test or a
     // benchmark: it must not play on from, nor write over, the player's
     // progress, and a seed must give the same run every time.
-    if (o.autoplay && o.dataDir.empty())
+    const bool memoryOnly = o.autoplay && o.dataDir.empty();
+    if (o.printProgress) return PrintProgress(dataDir, memoryOnly);
+
+    std::optional<DataFolderLock> owner;
+    if (!memoryOnly) {
+        owner.emplace(dataDir);
+        if (!owner->owned()) {
+            std::cerr << "gobble: " << owner->problem() << "\n";
+            return 1;
+        }
+    }
+    Log::Open(dataDir);
+    if (memoryOnly) {
         PlayerPrefs::UseMemoryOnly();
-    else
-        PlayerPrefs::Open(dataDir);
+    } else if (!PlayerPrefs::Open(dataDir) && !PlayerPrefs::IsReadOnly()) {
+        // Playing on an empty profile would look like lost progress.
+        std::cerr << "gobble: the saved progress in " << (dataDir / PlayerPrefs::kFileName).string()
+                  << " cannot be opened (see the log); not starting\n";
+        return 1;
+    }
     HookPrefsIntoEngine();
     Random::InitState(o.seed);
-
-    if (o.printProgress) {
-        std::cout << ProgressReport::ToJson() << std::endl;
-        PlayerPrefs::Close();
-        Log::Close();
-        return 0;
-    }
 
     Halvorn::Fire::SettingsAssets::LoadAll();
     RegisterContent();

@@ -32,9 +32,9 @@
 #include "app/content/Content.h"
 #include "app/content/MapScene.h"
 #include "framework/fire/SettingsAssets.h"
+#include "game/GameState.h"
+#include "game/GameStateManager.h"
 #include "match/Countdown_timer.h"
-#include "match/GameState.h"
-#include "match/GameStateManager.h"
 #include "match/LeaderBoardController.h"
 #include "match/MatchEvents.h"
 #include "match/name.h"
@@ -86,7 +86,7 @@ struct Game {
         PlayerPrefs::UseMemoryOnly();
         name::LastColorID = 0;
         Random::InitState(seed);
-        GameState::setCurrentMode(0);
+        GameState::setCurrentMode(GameMode::normal);
         GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
         Autopilot::Install();
         ended = false;
@@ -101,7 +101,8 @@ struct Game {
         const long long spent = gAllocations.load(std::memory_order_relaxed) - allocs;
         ++frames;
         totalAllocs += spent;
-        const bool quiet = gains == gainsBefore && objects == static_cast<int>(Engine::Get().objects().size());
+        const bool quiet =
+            gains == gainsBefore && objects == static_cast<int>(Engine::Get().objects().size());
         if (quiet && Countdown_timer::pause && Time::frameCount() > 60) {
             ++quietFrames;
             quietAllocs += spent;
@@ -124,7 +125,8 @@ void Report(benchmark::State& state, const Game& g, double simulated) {
     state.counters["allocs_per_frame"] = static_cast<double>(g.totalAllocs) / static_cast<double>(g.frames);
     state.counters["steady_allocs_per_frame"] =
         g.quietFrames ? static_cast<double>(g.quietAllocs) / static_cast<double>(g.quietFrames) : 0.0;
-    state.counters["quiet_frames_pct"] = 100.0 * static_cast<double>(g.quietFrames) / static_cast<double>(g.frames);
+    state.counters["quiet_frames_pct"] =
+        100.0 * static_cast<double>(g.quietFrames) / static_cast<double>(g.frames);
 }
 
 void ClassicMatch(benchmark::State& state) {
@@ -155,7 +157,8 @@ nlohmann::json StressMap(int props, int bots) {
     const float half = std::sqrt(static_cast<float>(props) * 20.0f) / 2;
     nlohmann::json map = {{"name", "Stress"}, {"halfSize", half}, {"wallHeight", 8.0}};
     auto& points = map["spawnPoints"] = nlohmann::json::array();
-    for (int i = 0; i < bots; ++i) points.push_back({(u(rng) * 2 - 1) * half * 0.9f, (u(rng) * 2 - 1) * half * 0.9f});
+    for (int i = 0; i < bots; ++i)
+        points.push_back({(u(rng) * 2 - 1) * half * 0.9f, (u(rng) * 2 - 1) * half * 0.9f});
     auto& list = map["props"] = nlohmann::json::array();
     const char* kinds[] = {"People", "CityProp", "Car", "Building"};
     for (int i = 0; i < props; ++i) {

@@ -9,8 +9,8 @@
 #include "app/autoplay/HeadlessMatches.h"
 #include "app/content/Content.h"
 #include "framework/fire/SettingsAssets.h"
-#include "match/GameState.h"
-#include "match/GameStateManager.h"
+#include "game/GameState.h"
+#include "game/GameStateManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -128,7 +128,7 @@ int RunGame(const Options& o) {
     RegisterContent();
     StartupHooks::RunAll();
 
-    if (!o.mode.empty()) GameState::setCurrentMode(o.mode == "battle" ? 1 : 0);
+    if (!o.mode.empty()) GameState::setCurrentMode(o.mode == "battle" ? GameMode::battle : GameMode::normal);
     if (!o.map.empty())
         for (int m = 0; m <= 3; ++m)
             if (ToString(static_cast<Map>(m)) == o.map) GameState::setCurrentMap(m);

@@ -1,8 +1,9 @@
 #include "match/CharacterDecor.h"
 
 #include "framework/fire/settings/GameSettings.h"
-#include "match/Player.h"
+#include "game/Player.h"
 #include "match/name.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/WorldText.h"
@@ -23,7 +24,8 @@ void CharacterDecor::AttachLabel(Player& who) {
 
 void CharacterDecor::PaintRing(Player& who, MeshRenderer* quad) {
     if (!quad)
-        if (Transform* t = who.transform()->Find("Ring/Quad")) quad = t->gameObject()->GetComponent<MeshRenderer>();
+        if (Transform* t = who.transform()->Find("Ring/Quad"))
+            quad = t->gameObject()->GetComponent<MeshRenderer>();
     if (!quad) return;
     const bool rings = GameSettings::instance && GameSettings::instance->GameIsRingEnabled;
     if (!rings) {

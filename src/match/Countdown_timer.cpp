@@ -1,5 +1,6 @@
 #include "match/Countdown_timer.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Log.h"
 #include "platform/text/NumberFormat.h"

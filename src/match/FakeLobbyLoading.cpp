@@ -4,7 +4,7 @@
 
 #include "framework/fire/settings/GameSettings.h"
 #include "framework/fire/settings/TestSettings.h"
-#include "match/GameState.h"
+#include "game/GameState.h"
 #include "match/LoadingGameCanvasInGame.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -13,7 +13,8 @@ using Halvorn::Fire::Settings::GameSettings;
 using Halvorn::Fire::Settings::TestSettings;
 
 const char* LobbyPhaseText(bool connecting, int dots) {
-    static const char* lobby[] = {"Creating Lobby ", "Creating Lobby .", "Creating Lobby ..", "Creating Lobby ..."};
+    static const char* lobby[] = {"Creating Lobby ", "Creating Lobby .", "Creating Lobby ..",
+                                  "Creating Lobby ..."};
     static const char* connect[] = {"Connecting ", "Connecting .", "Connecting ..", "Connecting ..."};
     return (connecting ? connect : lobby)[dots & 3];
 }

@@ -1,16 +1,17 @@
 #include "match/GameOverPanel.h"
 
-#include "match/GameState.h"
+#include "game/GameState.h"
 #include "match/battleManage.h"
 #include "match/gameManage.h"
 #include "match/playerControl.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
 void GameOverPanel::OnEnable() {
     GamePlayDataCollector::AddPlayedGameCounter(CharacterSelector::CurrentHero(), GameState::currentMap(),
-                                                GameState::currentMode());
+                                                static_cast<int>(GameState::currentMode()));
     GamePlayDataCollector::Save();
 
     const auto* player = FindObjectOfType<playerControl>(true);

@@ -1,5 +1,6 @@
 #include "match/LoadingGameCanvasInGame.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 
 void LoadingGameCanvasInGame::Show() {

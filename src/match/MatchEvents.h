@@ -1,7 +1,7 @@
 // Raised when a match controller's gameOver() runs, for whoever reports on
 // matches (the headless runner prints one line per match).
 #pragma once
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "platform/engine/CallbackList.h"
 
 struct MatchResult {

@@ -1,14 +1,16 @@
 #include "match/MatchSetup.h"
 
-#include "match/FakeLobbyLoading.h"
 #include "framework/fire/settings/GameSettings.h"
-#include "match/GameStateManager.h"
+#include "match/MatchController.h"
 #include "match/bestScore.h"
+#include "match/enemy.h"
+#include "match/playerControl.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/ui/Text.h"
-#include "match/LoadingGameCanvasInGame.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Log.h"
+#include "platform/ui/Text.h"
 
 std::vector<std::string> MatchSetup::LoadNicknames() {
     std::vector<std::string> out;
@@ -38,19 +40,35 @@ void MatchSetup::AdvanceTimesPlayed() {
     PlayerPrefs::SetFloat("TimesPlayedDino", played < 3.0f ? played + 0.3f : 3.0f);
 }
 
-LoadingGameCanvasInGame* MatchSetup::LoadingPanel() { return FindObjectOfType<LoadingGameCanvasInGame>(); }
-
-void MatchSetup::LoadGame(Component& owner) {
-    Ref<LoadingGameCanvasInGame> panel = LoadingPanel();
-    if (panel) {
-        panel->Show();
-        panel->SetText("Creating Lobby");
+GameObject* MatchSetup::SpawnPlayer(const MatchController& c, Vec3 at) {
+    GameObject* go = Resources::Instantiate("Player", at);
+    if (!go) return nullptr;
+    if (auto* pc = go->GetComponent<playerControl>()) {
+        pc->scoreAddCount = c.scoreAddCount;
+        pc->scoreAddEnemyCount = c.scoreAddEnemyCount;
+        pc->scoreLevelCount = c.scoreLevelCount;
+        pc->cameraField = c.cameraField;
+        pc->scaleNum = c.scaleNum;
+        pc->isBattleMode = c.mode() == GameMode::battle;
     }
-    owner.StartRoutine(FakeLobbyLoading(panel));
-    GameStateManager::OnLevelLoading.Raise();
+    return go;
 }
 
-int MatchSetup::CloseMatch(Component& controller, GameObject* player, GameObject* gameOverUI, Text* counter) {
+GameObject* MatchSetup::SpawnBot(const MatchController& c, Vec3 at) {
+    const int k = Random::Range(0, 10);
+    GameObject* go = Resources::Instantiate("enemy" + std::to_string(k), at);
+    if (!go) return nullptr;
+    if (auto* e = go->GetComponent<enemy>()) {
+        e->scoreAddCount = c.scoreAddCount;
+        e->scoreLevelCount = c.scoreLevelCount;
+        e->scaleNum = c.scaleNum;
+    }
+    return go;
+}
+
+int MatchSetup::CloseMatch(MatchController& controller, Text* counter) {
+    GameObject* player = controller.player.get();
+    GameObject* gameOverUI = controller.gameOverUI.get();
     playerControl* pc = nullptr;
     if (player) {
         if (auto* cc = player->GetComponent<CharacterController>()) cc->setEnabled(false);

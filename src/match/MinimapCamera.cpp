@@ -1,6 +1,7 @@
 #include "match/MinimapCamera.h"
 
 #include "match/playerControl.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 
 void MinimapCamera::Update() {

@@ -1,5 +1,7 @@
 #include "match/ObjHolder.h"
 
+#include "platform/engine/GameObject.h"
+
 ObjHolder* ObjHolder::Get() {
     if (ObjHolder* h = Instance.get(); h && !h->destroyRequested()) return h;
     if (GameObject* go = GameObject::Find("ObjHolder")) {

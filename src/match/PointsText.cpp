@@ -1,5 +1,6 @@
 #include "match/PointsText.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 #include "progression/wallet/CurrencyController.h"
@@ -10,7 +11,9 @@ void PointsText::OnEnable() {
     UpdatePoints();
 }
 
-void PointsText::OnDisable() { CurrencyController::OnMoneyChanged.Remove(Delegate<>::Bind<&PointsText::UpdatePoints>(this)); }
+void PointsText::OnDisable() {
+    CurrencyController::OnMoneyChanged.Remove(Delegate<>::Bind<&PointsText::UpdatePoints>(this));
+}
 
 void PointsText::UpdatePoints() {
     Text* text = pointsText.get();

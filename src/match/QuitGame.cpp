@@ -1,6 +1,7 @@
 #include "match/QuitGame.h"
 
 #include "match/Countdown_timer.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"

@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-#include "match/GameState.h"
+#include "game/GameState.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -39,11 +40,12 @@ void SortByScore(std::vector<Ref<Player>>& list) {
 }  // namespace
 
 bool RankingBoard::Open(GameMode mode, CallbackList<>& onScore) {
-    if (GameState::currentMode() != static_cast<int>(mode)) {
+    if (GameState::currentMode() != mode) {
         setEnabled(false);
         return false;
     }
     onScore.Add(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(this));
+    current_ = this;
     players.clear();
     if (Image* b = Background(firstPlayer.get())) firstColor = b->color;
     if (Image* b = Background(secondPlayer.get())) secondColor = b->color;
@@ -55,7 +57,10 @@ bool RankingBoard::Open(GameMode mode, CallbackList<>& onScore) {
     return true;
 }
 
-void RankingBoard::Close(CallbackList<>& onScore) { onScore.Remove(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(this)); }
+void RankingBoard::Close(CallbackList<>& onScore) {
+    onScore.Remove(Delegate<>::Bind<&RankingBoard::OnPlayerScore>(this));
+    if (current_.get() == this) current_ = nullptr;
+}
 
 void RankingBoard::RemoveDestroyed() {
     for (std::size_t i = players.size(); i-- > 0;)
@@ -78,7 +83,8 @@ void RankingBoard::OnPlayerScore() {
     UpdateLeaderBoard();
 }
 
-void RankingBoard::WriteLine(Text* line, int place, const Player* who, const Color& back, const Color& textColor) {
+void RankingBoard::WriteLine(Text* line, int place, const Player* who, const Color& back,
+                             const Color& textColor) {
     if (!line) return;
     if (!who) {
         line->text = "---";
@@ -106,7 +112,8 @@ void RankingBoard::UpdateLeaderBoard() {
     WriteLine(thirdPlayer.get(), 3, at(2), thirdColor, thirdTextColor);
 
     Text* place = humanPlayer.get();
-    GameObject* holder = place && place->transform()->parent() ? place->transform()->parent()->gameObject() : nullptr;
+    GameObject* holder =
+        place && place->transform()->parent() ? place->transform()->parent()->gameObject() : nullptr;
     if (playerPos > 2 && player && place) {
         scratch_.clear();
         AppendInt(scratch_, playerPos + 1);

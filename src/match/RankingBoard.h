@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "match/GameEnums.h"
-#include "match/Player.h"
+#include "game/GameEnums.h"
+#include "game/Player.h"
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
@@ -20,13 +20,16 @@ public:
     std::vector<Ref<Player>> players;
 
     Ref<Text> firstPlayer, secondPlayer, thirdPlayer;  // each on a background image (its parent)
-    Color firstColor, secondColor, thirdColor;          // as found at creation
+    Color firstColor, secondColor, thirdColor;         // as found at creation
     Color firstTextColor, secondTextColor, thirdTextColor;
     Ref<Text> humanPlayer;  // the player's place line; its parent shows only when used
     Color playerLabelColor{1.0f, 0.85f, 0.2f, 1};
     Color playerTextColor = Color::White();
     Ref<Player> player;
     int playerPos = 0;  // the player's index as found by the last update
+
+    // The ranking of the match being played (the one of the stored mode).
+    static RankingBoard* Current() { return current_.get(); }
 
     void OnPlayerScore();
     void UpdateLeaderBoard();
@@ -47,4 +50,5 @@ protected:
 private:
     void WriteLine(Text* line, int place, const Player* who, const Color& back, const Color& textColor);
     std::string scratch_;
+    static inline Ref<RankingBoard> current_;
 };

@@ -2,6 +2,7 @@
 // this frame (effects that must stay glued to a character).
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 class ResetPosition : public Component {
 protected:

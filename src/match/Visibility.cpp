@@ -1,6 +1,7 @@
 #include "match/Visibility.h"
 
 #include "match/enemy.h"
+#include "platform/engine/GameObject.h"
 
 void Visibility::Start() { enemy = GetComponentInParent<::enemy>(); }
 

@@ -1,13 +1,15 @@
 #include "match/battleManage.h"
 
+#include "game/GameState.h"
+#include "game/GameStateManager.h"
 #include "match/GameOverPanel.h"
-#include "match/GameState.h"
-#include "match/GameStateManager.h"
 #include "match/LeaderBoardControllerBattle.h"
 #include "match/MatchEvents.h"
 #include "match/MatchSetup.h"
 #include "match/QuitGame.h"
 #include "match/bestScore.h"
+#include "match/enemy.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -15,17 +17,14 @@
 #include "platform/ui/Text.h"
 
 void battleManage::Awake() {
-    if (GameState::currentMode() != static_cast<int>(GameMode::battle)) {
-        setEnabled(false);
-        return;
-    }
+    if (!Claim()) return;
     Instance = this;
     for (GameObject* p : GameObject::FindGameObjectsWithTag("enemyCreatPoint")) ePoints.emplace_back(p);
     usedSpawns.assign(ePoints.size(), false);
     if (!ePoints.empty()) {
         const std::size_t mine = MatchSetup::Pick(ePoints);
         usedSpawns[mine] = true;
-        MatchSetup::SpawnPlayer(*this, ePoints[mine]->transform()->position(), true);
+        MatchSetup::SpawnPlayer(*this, ePoints[mine]->transform()->position());
     }
     MatchSetup::AdvanceTimesPlayed();
 }
@@ -93,7 +92,7 @@ void battleManage::gameOver() {
     // The screen lists the battle ranking: it must know before it opens.
     if (GameObject* screen = gameOverUI.get())
         if (auto* panel = screen->GetComponent<GameOverPanel>()) panel->isBattleMode = true;
-    const int finalScore = MatchSetup::CloseMatch(*this, player.get(), gameOverUI.get(), timeShowText.get());
+    const int finalScore = MatchSetup::CloseMatch(*this, timeShowText.get());
 
     if (auto* ranking = LeaderBoardControllerBattle::Instance.get())
         for (const Ref<Player>& who : ranking->players)
@@ -106,8 +105,4 @@ void battleManage::gameOver() {
         MatchResult{GameMode::battle, GameState::gameEndType, finalScore, eatenEnemies, eatenObjects});
 }
 
-LoadingGameCanvasInGame* battleManage::loadingPanel() const { return MatchSetup::LoadingPanel(); }
-
-void battleManage::LoadGame() { MatchSetup::LoadGame(*this); }
-
-void battleManage::btnMain() { SceneManager::LoadScene("main"); }
+CallbackList<>& battleManage::onScore() const { return LeaderBoardControllerBattle::OnScore; }

@@ -1,12 +1,14 @@
 #include "match/cameraRay.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
 void Tint(MeshRenderer& r, float alpha) {
-    if (r.material.HasProperty("_Color")) r.material.SetColor("_Color", r.material.GetColor("_Color").WithAlpha(alpha));
+    if (r.material.HasProperty("_Color"))
+        r.material.SetColor("_Color", r.material.GetColor("_Color").WithAlpha(alpha));
 }
 
 void TintTree(Transform& t, float alpha) {

@@ -5,18 +5,20 @@
 
 #include "framework/fire/settings/GameSettings.h"
 #include "framework/fire/settings/TestSettings.h"
+#include "game/GameState.h"
 #include "match/ArrowPlacement.h"
 #include "match/CharacterDecor.h"
-#include "match/GameState.h"
 #include "match/LeaderBoardController.h"
 #include "match/LeaderBoardControllerBattle.h"
+#include "match/MatchController.h"
 #include "match/MatchSetup.h"
 #include "match/ObjHolder.h"
+#include "match/RankingBoard.h"
 #include "match/TableAt.h"
-#include "match/battleManage.h"
 #include "match/objScore.h"
 #include "match/playerControl.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -54,11 +56,7 @@ Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 void enemy::Start() {
     isPlayer = false;
-    if (GameState::currentMode() == static_cast<int>(GameMode::battle)) {
-        if (auto* ranking = LeaderBoardControllerBattle::Instance.get()) ranking->players.emplace_back(this);
-    } else if (auto* ranking = LeaderBoardController::Instance.get()) {
-        ranking->players.emplace_back(this);
-    }
+    if (RankingBoard* ranking = RankingBoard::Current()) ranking->players.emplace_back(this);
     scoreLevel = 0;
     scaleNumTemp = transform()->localScale().x;
 
@@ -249,7 +247,8 @@ Routine enemy::ThreatLoop() {
 void enemy::CheckThreats() {
     const float reach = kThreatPerLevel * static_cast<float>(scoreLevel);
     const Vec3 from = transform()->position();
-    const auto hits = Physics::SphereCastAll(from, reach, transform()->forward(), reach, static_cast<LayerMask>(players));
+    const auto hits =
+        Physics::SphereCastAll(from, reach, transform()->forward(), reach, static_cast<LayerMask>(players));
     float best = 9999.0f;
     bool any = false;
     for (const RaycastHit& hit : hits) {
@@ -257,7 +256,8 @@ void enemy::CheckThreats() {
         // A sweep starting inside the bot's own colliders finds them first.
         if (go->transform()->IsChildOf(transform())) continue;
         any = true;
-        if ((go->CompareTag("enemy") || go->CompareTag("Player")) && LevelOf(*go) > scoreLevel) isBeingChased = true;
+        if ((go->CompareTag("enemy") || go->CompareTag("Player")) && LevelOf(*go) > scoreLevel)
+            isBeingChased = true;
         if (hit.distance < best) {
             best = hit.distance;
             threat = go;
@@ -338,8 +338,7 @@ void enemy::Eat(enemy& prey) {
     // No level check here: the next prop decides.
     score += kBotEatPoints;
     RaiseOnScore();
-    if (isBattleMode)
-        if (auto* bm = battleManage::Instance.get()) --bm->enemyLeft;
+    if (MatchController* match = MatchController::Current()) match->OnBotEaten();
 }
 
 Routine enemy::SpeedAfterGrab() {

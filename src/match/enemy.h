@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/Player.h"
+#include "game/Player.h"
 #include "platform/engine/Math.h"
 
 class Animator;

@@ -3,15 +3,17 @@
 #include <cmath>
 
 #include "framework/fire/settings/GameSettings.h"
+#include "game/GameState.h"
+#include "game/GameStateManager.h"
 #include "match/Countdown_timer.h"
-#include "match/GameState.h"
-#include "match/GameStateManager.h"
-#include "match/MatchSetup.h"
+#include "match/LeaderBoardController.h"
 #include "match/MatchEvents.h"
+#include "match/MatchSetup.h"
 #include "match/QuitGame.h"
 #include "match/bestScore.h"
 #include "match/enemy.h"
 #include "match/playerControl.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -31,21 +33,20 @@ constexpr int kMaxBotsBeforeRespawn = 16;
 }  // namespace
 
 void gameManage::Awake() {
-    if (GameState::currentMode() != static_cast<int>(GameMode::normal)) {
-        setEnabled(false);
-        return;
-    }
+    if (!Claim()) return;
     Instance = this;
     for (GameObject* p : GameObject::FindGameObjectsWithTag("enemyCreatPoint")) ePoints.emplace_back(p);
 
     if (!ePoints.empty()) {
         GameObject* point = ePoints[MatchSetup::Pick(ePoints)].get();
-        MatchSetup::SpawnPlayer(*this, point->transform()->position(), false);
+        MatchSetup::SpawnPlayer(*this, point->transform()->position());
     }
     MatchSetup::AdvanceTimesPlayed();
 }
 
-GameObject* gameManage::SpawnBot(GameObject* point) { return MatchSetup::SpawnBot(*this, point->transform()->position()); }
+GameObject* gameManage::SpawnBot(GameObject* point) {
+    return MatchSetup::SpawnBot(*this, point->transform()->position());
+}
 
 void gameManage::Start() {
     enemyName = MatchSetup::LoadNicknames();
@@ -69,8 +70,8 @@ void gameManage::Start() {
     timeTemp = Time::time() + createEnemyAgainCD;
     const float base = GameSettings::instance ? GameSettings::instance->GameTime : timeGame;
     textTime = base + 60.0f * static_cast<float>(PlayerPrefs::GetInt("AdditionalMinute", 0));
-    Log::Info("classic match on {}: {} bots, {} on the clock", SceneManager::GetActiveScene().name, enemyCount,
-              FormatTimer(textTime));
+    Log::Info("classic match on {}: {} bots, {} on the clock", SceneManager::GetActiveScene().name,
+              enemyCount, FormatTimer(textTime));
 }
 
 std::string gameManage::FormatTimer(float remaining) {
@@ -104,7 +105,8 @@ void gameManage::ShowTimer() {
         warn->SetActive(lastSeconds);
         if (lastSeconds)
             if (Transform* t = warn->transform()->Find("timeLastText"))
-                if (auto* text = t->gameObject()->GetComponent<Text>()) text->text = NumberFormat::TwoDigits(s);
+                if (auto* text = t->gameObject()->GetComponent<Text>())
+                    text->text = NumberFormat::TwoDigits(s);
     }
 }
 
@@ -129,17 +131,13 @@ void gameManage::gameOver() {
     if (gameOverDO) return;
     gameOverDO = true;
 
-    const int finalScore = MatchSetup::CloseMatch(*this, player.get(), gameOverUI.get(), timeShowText.get());
+    const int finalScore = MatchSetup::CloseMatch(*this, timeShowText.get());
 
     MatchSetup::StoreCounters(eatenEnemies, eatenObjects);
 
     Log::Info("match over: {} with score {}", ToString(GameState::gameEndType), finalScore);
-    MatchEvents::matchEnded.Raise(MatchResult{GameMode::normal, GameState::gameEndType, finalScore, eatenEnemies,
-                                              eatenObjects});
+    MatchEvents::matchEnded.Raise(
+        MatchResult{GameMode::normal, GameState::gameEndType, finalScore, eatenEnemies, eatenObjects});
 }
 
-LoadingGameCanvasInGame* gameManage::loadingPanel() const { return MatchSetup::LoadingPanel(); }
-
-void gameManage::LoadGame() { MatchSetup::LoadGame(*this); }
-
-void gameManage::btnMain() { SceneManager::LoadScene("main"); }
+CallbackList<>& gameManage::onScore() const { return LeaderBoardController::OnScore; }

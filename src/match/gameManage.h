@@ -2,45 +2,25 @@
 // the match timer with its last-seconds warning, and ends the match.
 #pragma once
 #include <string>
-#include <vector>
 
-#include "platform/engine/Component.h"
+#include "match/MatchController.h"
 
-class Text;
-class LoadingGameCanvasInGame;
-
-class gameManage : public Component {
+class gameManage : public MatchController {
 public:
     // Scene data.
-    Ref<Text> scoreText;
-    std::vector<int> scoreAddCount;
-    std::vector<int> scoreAddEnemyCount;
-    std::vector<int> scoreLevelCount;
-    std::vector<float> cameraField;
-    std::vector<float> scaleNum;
-    Ref<Text> timeShowText;
     float timeGame = 120;
-    Ref<GameObject> gameOverUI;
-    int enemyCount = 12;
     float createEnemyAgainCD = 5;
     Ref<GameObject> timeLastUI;
 
     // Run-time state.
     static inline Ref<gameManage> Instance;
-    std::vector<Ref<GameObject>> ePoints;
-    Ref<GameObject> player;
-    std::vector<std::string> enemyName;
     double timeTemp = 0;
-    float textTime = 0;
-    bool gameOverDO = false;
-    int eatenEnemies = 0;
-    int eatenObjects = 0;
+    float textTime = 0;  // seconds left on the match clock
 
-    void gameOver();
-    void btnRestart() { LoadGame(); }
-    void LoadGame();
-    void btnMain();
-    LoadingGameCanvasInGame* loadingPanel() const;
+    GameMode mode() const override { return GameMode::normal; }
+    CallbackList<>& onScore() const override;
+    void gameOver() override;
+    void AddTimeBonus(float seconds) override { textTime += seconds; }
 
     // The timer text for a remaining time: minutes and seconds, two digits each.
     static std::string FormatTimer(float remaining);

@@ -1,7 +1,8 @@
 #include "match/gameManageMain.h"
 
-#include "match/GameStateManager.h"
+#include "game/GameStateManager.h"
 #include "match/bestScore.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/InputField.h"
 

@@ -1,5 +1,6 @@
 #include "match/name.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/ui/WorldText.h"
 
 Color name::GetColor() {

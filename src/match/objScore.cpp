@@ -4,6 +4,7 @@
 #include "match/ObjHolder.h"
 #include "match/enemy.h"
 #include "match/playerControl.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -54,7 +55,8 @@ void objScore::OnTriggerEnter(Collider& other) {
 void objScore::MakeSmoke() {
     const ObjHolder* holder = ObjHolder::Get();
     if (!holder || holder->smoke.empty()) return;
-    GameObject* smoke = Resources::Instantiate(holder->smoke, transform()->position() + Vec3{0, kSmokeHeight, 0});
+    GameObject* smoke =
+        Resources::Instantiate(holder->smoke, transform()->position() + Vec3{0, kSmokeHeight, 0});
     if (!smoke) return;
     Transform* t = smoke->transform();
     if (objectType == ObjectType::Building) {

@@ -2,7 +2,7 @@
 // character by its level, puffs smoke, hides, and comes back to where it
 // stood after a while. Props are recycled for the whole match, never destroyed.
 #pragma once
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

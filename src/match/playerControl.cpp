@@ -1,31 +1,30 @@
 #include "match/playerControl.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "framework/fire/settings/GameSettings.h"
+#include "game/GameState.h"
+#include "game/GameStateManager.h"
 #include "match/CharacterDecor.h"
-#include "match/GameState.h"
-#include "match/GameStateManager.h"
-#include "match/LeaderBoardController.h"
-#include "match/LeaderBoardControllerBattle.h"
-#include "match/MinimapCamera.h"
+#include "match/MatchController.h"
 #include "match/MatchSetup.h"
+#include "match/MinimapCamera.h"
 #include "match/ObjHolder.h"
 #include "match/QuitGame.h"
+#include "match/RankingBoard.h"
 #include "match/TableAt.h"
-#include "match/battleManage.h"
 #include "match/enemy.h"
-#include "match/gameManage.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Joystick.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/physics/Collider.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -41,8 +40,6 @@ constexpr float kFieldSmoothTime = 1.0f;
 constexpr float kScaleSmoothTime = 0.6f;
 constexpr float kCloseEnough = 0.1f;
 constexpr float kPopupSeconds = 2.0f;
-
-bool BattleMode() { return GameState::currentMode() == static_cast<int>(GameMode::battle); }
 
 // A pop-up is a copy of the inactive template text, beside it under the same parent.
 Text* ClonePopup(const Text& tmpl) {
@@ -67,7 +64,8 @@ Text* ClonePopup(const Text& tmpl) {
 }
 }  // namespace
 
-bool playerControl::Swallows(int eaterLevel, float eaterScale, int otherLevel, float otherScale, float distance) {
+bool playerControl::Swallows(int eaterLevel, float eaterScale, int otherLevel, float otherScale,
+                             float distance) {
     return otherLevel < eaterLevel && distance < eaterScale / 2 - otherScale / 2;
 }
 
@@ -88,11 +86,7 @@ void playerControl::Awake() {
 
 void playerControl::Start() {
     isPlayer = true;
-    if (BattleMode()) {
-        if (auto* ranking = LeaderBoardControllerBattle::Instance.get()) ranking->players.emplace_back(this);
-    } else if (auto* ranking = LeaderBoardController::Instance.get()) {
-        ranking->players.emplace_back(this);
-    }
+    if (RankingBoard* ranking = RankingBoard::Current()) ranking->players.emplace_back(this);
 
     controller = FindObjectOfType<Joystick>();
     playerCamera = Camera::main();
@@ -169,12 +163,9 @@ void playerControl::scoreAdd() {
     const int points = TableAt(scoreAddCount, objLevel);
     score += points;
     if (Slider* bar = expSlider.get()) bar->setValue(bar->value() + static_cast<float>(points));
-    if (BattleMode()) {
-        LeaderBoardControllerBattle::OnScore.Raise();
-        if (auto* bm = battleManage::Instance.get()) ++bm->eatenObjects;
-    } else {
-        LeaderBoardController::OnScore.Raise();
-        if (auto* gm = gameManage::Instance.get()) ++gm->eatenObjects;
+    if (MatchController* match = MatchController::Current()) {
+        match->onScore().Raise();
+        ++match->eatenObjects;
     }
     ShowPopup(points);
     scoreAddPlay();
@@ -187,41 +178,29 @@ void playerControl::scoreAddEnemy() {
     const int points = TableAt(scoreAddEnemyCount, scoreLevelEnemy);
     score += points;
     if (Slider* bar = expSlider.get()) bar->setValue(bar->value() + static_cast<float>(points));
-    if (isBattleMode) {
-        LeaderBoardControllerBattle::OnScore.Raise();
-        if (auto* bm = battleManage::Instance.get()) --bm->enemyLeft;
-    } else {
-        LeaderBoardController::OnScore.Raise();
+    MatchController* match = MatchController::Current();
+    if (match) {
+        match->onScore().Raise();
+        match->OnBotEaten();
     }
     ShowPopup(points);
-    if (isBattleMode) {
-        if (auto* bm = battleManage::Instance.get()) ++bm->eatenEnemies;
-    } else if (auto* gm = gameManage::Instance.get()) {
-        ++gm->eatenEnemies;
-    }
+    if (match) ++match->eatenEnemies;
     scoreAddPlay();
     // The bonus shrinks over the first matches, as "TimesPlayedDino" climbs to 3.
-    const float bonus = std::ceil(static_cast<float>(points) / PlayerPrefs::GetFloat("TimesPlayedDino", 1.0f));
-    if (isBattleMode) {
-        if (auto* bm = battleManage::Instance.get()) bm->textTime += bonus;
-    } else if (auto* gm = gameManage::Instance.get()) {
-        gm->textTime += bonus;
-    }
+    const float bonus =
+        std::ceil(static_cast<float>(points) / PlayerPrefs::GetFloat("TimesPlayedDino", 1.0f));
+    if (match) match->AddTimeBonus(bonus);
 }
 
 int playerControl::MatchKills() const {
-    if (isBattleMode) {
-        const auto* bm = battleManage::Instance.get();
-        return bm ? bm->eatenEnemies : 0;
-    }
-    const auto* gm = gameManage::Instance.get();
-    return gm ? gm->eatenEnemies : 0;
+    const MatchController* match = MatchController::Current();
+    return match ? match->eatenEnemies : 0;
 }
 
 void playerControl::ShowKills() const {
-    Text* text = isBattleMode ? (battleManage::Instance ? battleManage::Instance->scoreText.get() : nullptr)
-                              : (gameManage::Instance ? gameManage::Instance->scoreText.get() : nullptr);
-    if (text) text->text = "Kills: " + std::to_string(MatchKills());
+    const MatchController* match = MatchController::Current();
+    if (Text* text = match ? match->scoreText.get() : nullptr)
+        text->text = "Kills: " + std::to_string(MatchKills());
 }
 
 void playerControl::scoreAddPlay() {
@@ -243,7 +222,8 @@ void playerControl::scoreAddPlay() {
     Slider* bar = expSlider.get();
     if (bar) bar->setMinValue(static_cast<float>(scoreLevelCount[static_cast<std::size_t>(scoreLevel)]));
     ++scoreLevel;
-    if (bar && scoreLevel < n) bar->setMaxValue(static_cast<float>(scoreLevelCount[static_cast<std::size_t>(scoreLevel)]));
+    if (bar && scoreLevel < n)
+        bar->setMaxValue(static_cast<float>(scoreLevelCount[static_cast<std::size_t>(scoreLevel)]));
     if (bar) bar->setValue(0);
     MinimapCamera::cameraSize += MinimapCamera::kGrowthPerLevel;
     cameraChangeDO = true;
@@ -296,11 +276,7 @@ void playerControl::Contact(Collider& other) {
 
 void playerControl::BeEaten() {
     GameState::gameEndType = GameEndType::Failed;
-    if (isBattleMode) {
-        if (auto* bm = battleManage::Instance.get()) bm->gameOver();
-    } else if (auto* gm = gameManage::Instance.get()) {
-        gm->gameOver();
-    }
+    if (MatchController* match = MatchController::Current()) match->gameOver();
     Resources::Instantiate("dead_fx", transform()->position());
     gameOverDO = true;
     playerDead = true;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/Player.h"
+#include "game/Player.h"
 
 class Animator;
 class AudioSource;

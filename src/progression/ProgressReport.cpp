@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/EnumValues.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/DateTime.h"
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/quests/DailyQuestsManager.h"
-#include "progression/stats/EnumValues.h"
 #include "progression/stats/GamePlayDataCollector.h"
 #include "progression/stats/GamePlayDataText.h"
 #include "progression/wallet/CurrencyController.h"

@@ -6,6 +6,7 @@
 #include "match/MatchFixture.h"
 #include "match/ObjHolder.h"
 #include "match/objScore.h"
+#include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,8 +19,10 @@ protected:
         MatchFixture::SetUp();
         Halvorn::Fire::Settings::TestSettings::instance->CurrentAiID = 0;
         for (int k = 0; k < 10; ++k)
-            Resources::RegisterTemplate("enemy" + std::to_string(k), [] { return BuildCharacter<enemy>("enemy", "enemy"); });
-        Resources::RegisterTemplate("Player", [] { return BuildCharacter<playerControl>("Player", "Player"); });
+            Resources::RegisterTemplate("enemy" + std::to_string(k),
+                                        [] { return BuildCharacter<enemy>("enemy", "enemy"); });
+        Resources::RegisterTemplate("Player",
+                                    [] { return BuildCharacter<playerControl>("Player", "Player"); });
     }
 
     template <typename T>

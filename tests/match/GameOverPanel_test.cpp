@@ -1,5 +1,6 @@
 #include "match/GameOverPanel.h"
-#include "match/GameState.h"
+
+#include "game/GameState.h"
 #include "match/playerControl.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"

@@ -6,8 +6,8 @@
 
 #include "framework/fire/SettingsAssets.h"
 #include "framework/fire/settings/GameSettings.h"
+#include "game/GameState.h"
 #include "match/Countdown_timer.h"
-#include "match/GameState.h"
 #include "match/bestScore.h"
 #include "match/enemy.h"
 #include "match/gameManage.h"

@@ -1,9 +1,11 @@
+#include "match/battleManage.h"
+
+#include "game/GameStateManager.h"
 #include "match/CharacterFixture.h"
 #include "match/GameOverPanel.h"
-#include "match/GameStateManager.h"
 #include "match/LeaderBoardControllerBattle.h"
 #include "match/MatchEvents.h"
-#include "match/battleManage.h"
+#include "platform/engine/GameObject.h"
 
 class BattleTest : public CharacterFixture {
 protected:
@@ -12,18 +14,19 @@ protected:
     Text* counter = nullptr;
     int completed = 0, ended = 0;
     Delegate<> onCompleted = Delegate<>::Closure([this] { ++completed; });
-    Delegate<const MatchResult&> onEnded = Delegate<const MatchResult&>::Closure([this](const MatchResult&) { ++ended; });
+    Delegate<const MatchResult&> onEnded =
+        Delegate<const MatchResult&>::Closure([this](const MatchResult&) { ++ended; });
 
     void SetUp() override {
         CharacterFixture::SetUp();
-        GameState::setCurrentMode(1);
+        GameState::setCurrentMode(GameMode::battle);
         GameStateManager::OnLevelCompleted.Add(onCompleted);
         MatchEvents::matchEnded.Add(onEnded);
     }
     void TearDown() override {
         GameStateManager::OnLevelCompleted.Remove(onCompleted);
         MatchEvents::matchEnded.Remove(onEnded);
-        GameState::setCurrentMode(0);
+        GameState::setCurrentMode(GameMode::normal);
         CharacterFixture::TearDown();
     }
 

@@ -1,5 +1,7 @@
-#include "match/CharacterFixture.h"
 #include "match/cameraRay.h"
+
+#include "match/CharacterFixture.h"
+#include "platform/engine/GameObject.h"
 
 class CameraRayTest : public CharacterFixture {
 protected:
@@ -32,8 +34,9 @@ TEST_F(CameraRayTest, FadesWhatHidesThePlayerAndRestoresIt) {
 
     Look({0, 0, 1});
     EXPECT_FLOAT_EQ(Alpha(house), 0.2f);
-    EXPECT_FLOAT_EQ(house->transform()->Find("roof")->gameObject()->GetComponent<MeshRenderer>()->material.color().a,
-                    0.2f);
+    EXPECT_FLOAT_EQ(
+        house->transform()->Find("roof")->gameObject()->GetComponent<MeshRenderer>()->material.color().a,
+        0.2f);
     EXPECT_EQ(house->GetComponent<MeshRenderer>()->material.color().r, 0.5f) << "only the alpha changes";
 
     Look({0, 1, 0});  // the sky: nothing hit, nothing changes

@@ -1,4 +1,5 @@
 #include "match/CharacterFixture.h"
+#include "platform/engine/GameObject.h"
 
 using Halvorn::Fire::Settings::GameSettings;
 using Halvorn::Fire::Settings::TestSettings;

@@ -1,8 +1,9 @@
 #include "framework/fire/settings/GameSettings.h"
+#include "game/GameStateManager.h"
 #include "match/FakeLobbyLoading.h"
-#include "match/GameStateManager.h"
 #include "match/LoadingGameCanvasInGame.h"
 #include "match/MatchFixture.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "progression/wallet/CurrencyController.h"
 
@@ -75,7 +76,7 @@ TEST_F(ClassicMatchTest, RespawnAddsABotOnlyWhileSixteenOrFewerExist) {
         gameManage* gm = BuildMatch(40, 0);
         Step();
         for (int i = 0; i < existing; ++i) GameObject::Create("e")->setTag("enemy");
-        gm->timeTemp = -1;  // a check is due
+        gm->timeTemp = -1;      // a check is due
         Time::setTimeScale(1);  // the countdown froze time; one physics step
         Step(1, 0.02f);
         EXPECT_EQ(GameObject::CountWithTag("enemy"), 17) << existing;
@@ -125,12 +126,12 @@ TEST_F(ClassicMatchTest, TimesPlayedClimbsToThree) {
 }
 
 TEST_F(ClassicMatchTest, BattleModeSwitchesTheClassicControllerOff) {
-    GameState::setCurrentMode(1);
+    GameState::setCurrentMode(GameMode::battle);
     gameManage* gm = BuildMatch();
     Step(3);
     EXPECT_FALSE(gm->enabled());
     EXPECT_TRUE(FindObjectsOfType<playerControl>().empty());
-    GameState::setCurrentMode(0);
+    GameState::setCurrentMode(GameMode::normal);
 }
 
 // The lobby sequence: 0.4 x 3 game seconds, then 0.6, in one fixed step length.
@@ -167,7 +168,7 @@ TEST_F(ClassicMatchTest, FakeLobbyPhasesAndReload) {
 TEST(GameStateTest, RandomMapIsNeverTheCurrentOne) {
     PlayerPrefs::UseMemoryOnly();
     EXPECT_EQ(GameState::currentMap(), 0);
-    EXPECT_EQ(GameState::currentMode(), 0);
+    EXPECT_EQ(GameState::currentMode(), GameMode::normal);
     for (int i = 0; i < 50; ++i) {
         GameState::setCurrentMap(3);
         const std::string name = GameState::GetRandomMapName();

@@ -1,4 +1,5 @@
 #include "match/CharacterFixture.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 
 using Halvorn::Fire::Settings::GameSettings;
@@ -44,8 +45,10 @@ TEST_P(SmokeTest, SmokeIsSizedByKind) {
     EXPECT_NEAR(smoke->transform()->position().y, prop->transform()->position().y + 3, 1e-4);
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, SmokeTest,
-                         ::testing::Values(SmokeCase{ObjectType::Building, 6, 6}, SmokeCase{ObjectType::Car, 3, 1},
-                                           SmokeCase{ObjectType::People, 1, 1}, SmokeCase{ObjectType::CityProp, 1, 1}));
+                         ::testing::Values(SmokeCase{ObjectType::Building, 6, 6},
+                                           SmokeCase{ObjectType::Car, 3, 1},
+                                           SmokeCase{ObjectType::People, 1, 1},
+                                           SmokeCase{ObjectType::CityProp, 1, 1}));
 
 // Eaten: credited, hidden (it drops out of sight with its collider off),
 // then back at its place one unit up, falling onto the ground, after the

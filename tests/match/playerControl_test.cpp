@@ -1,6 +1,7 @@
+#include "game/GameStateManager.h"
 #include "match/CharacterFixture.h"
-#include "match/GameStateManager.h"
 #include "match/MinimapCamera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
 
@@ -149,7 +150,8 @@ TEST_P(PlayerContactTest, TheSwallowRule) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayerContactTest,
                          ::testing::Values(ContactCase{1, 2.0f, 0, 1.0f, 0.3f, "bot eaten"},
-                                           ContactCase{1, 2.0f, 0, 1.0f, 0.6f, "nothing"},  // not wholly inside
+                                           ContactCase{1, 2.0f, 0, 1.0f, 0.6f,
+                                                       "nothing"},  // not wholly inside
                                            ContactCase{0, 1.0f, 1, 2.0f, 0.3f, "player eaten"},
                                            ContactCase{1, 3.0f, 1, 1.0f, 0.0f, "nothing"},  // same level
                                            ContactCase{0, 1.0f, 0, 1.0f, 0.0f, "nothing"}));

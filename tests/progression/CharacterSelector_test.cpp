@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/heroes/CharacterInGame.h"

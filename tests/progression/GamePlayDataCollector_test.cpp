@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "progression/EnemyData.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/stats/DataPrefs.h"
-#include "progression/stats/EnemyData.h"
 #include "progression/stats/GamePlayDataText.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/ScratchDir.h"
+#include "progression/EnemyData.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/ProgressionServices.h"
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/quests/DailyQuestsManager.h"
 #include "progression/stats/DataPrefs.h"
-#include "progression/stats/EnemyData.h"
 #include "progression/wallet/CurrencyController.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "app/content/Templates.h"
 #include "match/ObjHolder.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Joystick.h"
@@ -134,7 +135,8 @@ void Autopilot::Think(GameObject& me) {
 Vec2 Autopilot::Steer(GameObject& me) {
     const Vec3 here = me.transform()->position();
     Vec3 dir = wander_;
-    if (GameObject* t = target_.get(); t && !t->destroyRequested()) dir = Flat(t->transform()->position() - here);
+    if (GameObject* t = target_.get(); t && !t->destroyRequested())
+        dir = Flat(t->transform()->position() - here);
     if (glm::length2(dir) > 1e-6f) dir = glm::normalize(dir);
     if (glm::length2(flee_) > 1e-6f) dir = dir * 0.3f + flee_ * 2.0f;
     // The walls are in plain sight: do not run into them.

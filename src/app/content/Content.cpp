@@ -2,8 +2,8 @@
 
 #include "app/content/MapScene.h"
 #include "app/content/Templates.h"
-#include "match/GameState.h"
-#include "match/GameStateManager.h"
+#include "game/GameState.h"
+#include "game/GameStateManager.h"
 #include "match/bestScore.h"
 #include "match/gameManageMain.h"
 #include "platform/engine/GameObject.h"
@@ -23,12 +23,18 @@ void BuildStartupPlaceholder() {
 // presses start by itself and loads the selected map, as the menu's start flow does.
 class MenuPlaceholder : public Component {
 protected:
-    void OnEnable() override { GameStateManager::OnLevelLoading.Add(Delegate<>::Bind<&MenuPlaceholder::Go>(this)); }
+    void OnEnable() override {
+        GameStateManager::OnLevelLoading.Add(Delegate<>::Bind<&MenuPlaceholder::Go>(this));
+    }
     void OnDisable() override {
         GameStateManager::OnLevelLoading.Remove(Delegate<>::Bind<&MenuPlaceholder::Go>(this));
     }
     void Start() override {
-        Invoke([this] { if (auto* b = GetComponent<gameManageMain>()) b->btnStart(); }, 1.0f);
+        Invoke(
+            [this] {
+                if (auto* b = GetComponent<gameManageMain>()) b->btnStart();
+            },
+            1.0f);
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "match/objScore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -37,10 +37,14 @@ Vec3 Size(const nlohmann::json& j) {
 Color ColorFor(ObjectType type, int level) {
     const float l = 0.12f * static_cast<float>(level);
     switch (type) {
-        case ObjectType::People: return {0.85f - l, 0.65f, 0.55f + l};
-        case ObjectType::Car: return {0.2f + l, 0.35f, 0.8f - l};
-        case ObjectType::Building: return {0.75f, 0.7f - l, 0.6f};
-        default: return {0.4f + l, 0.6f, 0.35f};
+        case ObjectType::People:
+            return {0.85f - l, 0.65f, 0.55f + l};
+        case ObjectType::Car:
+            return {0.2f + l, 0.35f, 0.8f - l};
+        case ObjectType::Building:
+            return {0.75f, 0.7f - l, 0.6f};
+        default:
+            return {0.4f + l, 0.6f, 0.35f};
     }
 }
 }  // namespace

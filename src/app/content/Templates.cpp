@@ -20,7 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Slider.h"
-#include "progression/stats/EnemyData.h"
+#include "progression/EnemyData.h"
 
 namespace {
 using S = CharacterShape;
@@ -44,7 +44,9 @@ GameObject* Mouth(GameObject* root) {
     return mouth;
 }
 
-void AddPlayerMouth(GameObject* root) { Trigger(Mouth(root), S::kPlayerMouth, {0, S::kPlayerMouth + kAboveGround, 0}); }
+void AddPlayerMouth(GameObject* root) {
+    Trigger(Mouth(root), S::kPlayerMouth, {0, S::kPlayerMouth + kAboveGround, 0});
+}
 
 // The bots' mouth is a flat box: as wide at the ground as their grab reaches.
 void AddBotMouth(GameObject* root) {
@@ -154,6 +156,7 @@ GameObject* BuildBot(int k) {
 
 void RegisterMatchTemplates() {
     Resources::RegisterTemplate("Player", &BuildPlayer);
-    for (int k = 0; k < 10; ++k) Resources::RegisterTemplate("enemy" + std::to_string(k), [k] { return BuildBot(k); });
+    for (int k = 0; k < 10; ++k)
+        Resources::RegisterTemplate("enemy" + std::to_string(k), [k] { return BuildBot(k); });
     RegisterEffectTemplates();
 }

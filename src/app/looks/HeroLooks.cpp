@@ -4,15 +4,15 @@
 
 #include "app/looks/HeroMotion.h"
 #include "app/looks/Looks.h"
-#include "app/looks/ModelCatalog.h"
+#include "game/EnumValues.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelCatalog.h"
 #include "progression/heroes/CharacterInGame.h"
 #include "progression/heroes/CharacterInMainMenu.h"
 #include "progression/heroes/HeroTemplates.h"
-#include "progression/stats/EnumValues.h"
 
 namespace {
 using P = ModelPart;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/looks/HeroLooks.h"
+#include "game/EnumValues.h"
 #include "platform/engine/Resources.h"
-#include "progression/stats/EnumValues.h"
 
 namespace {
 std::uint8_t Byte(float v) {

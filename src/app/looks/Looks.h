@@ -17,7 +17,7 @@
 #pragma once
 #include <string>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 
 class GameObject;
 struct Scene;

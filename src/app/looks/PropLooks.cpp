@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "app/looks/ModelCatalog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelCatalog.h"
 
 namespace {
 using P = ModelPart;

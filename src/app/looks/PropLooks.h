@@ -13,7 +13,7 @@
 #pragma once
 #include <string>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "platform/render/Color.h"
 
 class GameObject;

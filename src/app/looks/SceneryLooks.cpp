@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/looks/ModelCatalog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelCatalog.h"
 
 namespace {
 using P = ModelPart;

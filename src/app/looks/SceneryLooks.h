@@ -6,7 +6,7 @@
 // game: it is all look. Decoration beyond the walls keeps well outside where
 // the match camera can go, so it never stands between the camera and the player.
 #pragma once
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "platform/render/Color.h"
 
 class GameObject;

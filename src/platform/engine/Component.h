@@ -9,12 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/EngineFwd.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-
-class GameObject;
-class Transform;
-class Collider;
 
 using RoutineId = std::uint64_t;
 
@@ -34,6 +31,7 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
 
+    // Defined in GameObject.h: calling them takes that header.
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -59,9 +57,9 @@ protected:
     virtual void Update() { missing_ |= kUpdate; }
     virtual void LateUpdate() { missing_ |= kLateUpdate; }
     virtual void FixedUpdate() { missing_ |= kFixedUpdate; }
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTriggerEnter(Collider&) { missing_ |= kTriggerEnter; }
+    virtual void OnTriggerStay(Collider&) { missing_ |= kTriggerStay; }
+    virtual void OnTriggerExit(Collider&) { missing_ |= kTriggerExit; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
@@ -72,7 +70,14 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class PhysicsDispatch;  // delivers trigger contacts
-    enum : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    enum : std::uint8_t {
+        kUpdate = 1,
+        kLateUpdate = 2,
+        kFixedUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+    };
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -82,8 +87,3 @@ private:
     bool startQueued_ = false;
     std::uint8_t missing_ = 0;
 };
-
-// Entering through Transform.h, GameObject.h comes at the end of that file.
-#ifndef GOBBLE_TRANSFORM_IN_PROGRESS
-#include "platform/engine/GameObject.h"
-#endif

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-
-class Transform;
+#include "platform/engine/Transform.h"
 
 class GameObject : public Object {
 public:
@@ -109,8 +109,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-#include "platform/engine/Transform.h"
-
+// Template definitions that need GameObject complete; Component declares its
+// look-ups and they are defined here, so calling them takes GameObject.h.
 template <typename T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
@@ -158,8 +158,6 @@ template <typename T>
 T* FindObjectOfType(bool includeInactive = false);
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
-
-#include "platform/engine/Engine.h"
 
 template <typename Builder>
 GameObject* GameObject::InstantiateWith(Builder&& build, Vec3 position, Quat rotation, Transform* parent) {

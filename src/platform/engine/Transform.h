@@ -1,7 +1,6 @@
 // Position, rotation and scale of a GameObject, local to its parent, with the
 // ordered list of children. World values are computed through the parents.
 #pragma once
-#define GOBBLE_TRANSFORM_IN_PROGRESS
 #include <string_view>
 #include <vector>
 
@@ -67,6 +66,3 @@ private:
     mutable std::uint64_t positionStamp_ = 0;
     mutable Vec3 worldPosition_{0, 0, 0};
 };
-
-#undef GOBBLE_TRANSFORM_IN_PROGRESS
-#include "platform/engine/GameObject.h"

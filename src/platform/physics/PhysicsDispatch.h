@@ -1,6 +1,8 @@
 // Calls the trigger hooks of components. The hooks are protected members of
 // Component; this class is its one friend on the physics side.
 #pragma once
+#include <cstdint>
+
 #include "platform/physics/core/Types.h"
 
 class Collider;
@@ -15,4 +17,7 @@ public:
     // Every active and enabled component of the object, in order. Components
     // added by a hook wait for the next contact.
     static void ToObject(GameObject* go, physics::ContactPhase phase, Collider& other);
+
+private:
+    static std::uint8_t Bit(physics::ContactPhase phase);
 };

@@ -31,7 +31,7 @@ struct View {
     Vec3 position;
     float nearClip, farClip;
     bool orthographic;
-    float halfX, halfY;  // orthographic half extents
+    float halfX, halfY;          // orthographic half extents
     float tx, ty, normX, normY;  // perspective side-plane slopes and their normalisers
 };
 
@@ -54,10 +54,17 @@ View MakeView(const Camera& cam) {
     return v;
 }
 
-bool Seen(const MeshRenderer& r, const View& v) {
-    if (!v.camera->LayerVisible(r.gameObject()->layer())) return false;
-    const Vec3 c = v.inverseRotation * (r.WorldBoundsCenter() - v.position);
-    const float radius = r.WorldBoundsRadius();
+// The bounds sphere of one renderer, worked out once per frame for all cameras.
+struct Sphere {
+    int layer;
+    Vec3 center;
+    float radius;
+};
+
+bool Seen(const Sphere& r, const View& v) {
+    if (!v.camera->LayerVisible(r.layer)) return false;
+    const Vec3 c = v.inverseRotation * (r.center - v.position);
+    const float radius = r.radius;
     if (c.z + radius < v.nearClip || c.z - radius > v.farClip) return false;
     if (v.orthographic) return std::fabs(c.x) <= v.halfX + radius && std::fabs(c.y) <= v.halfY + radius;
     // Distance from the centre to each side plane of the view pyramid.
@@ -65,9 +72,15 @@ bool Seen(const MeshRenderer& r, const View& v) {
     const float outY = (std::fabs(c.y) - v.ty * c.z) * v.normY;
     return outX <= radius && outY <= radius;
 }
+
+Sphere SphereOf(const MeshRenderer& r) {
+    return {r.gameObject()->layer(), r.WorldBoundsCenter(), r.WorldBoundsRadius()};
+}
 }  // namespace
 
-bool RendererVisibility::SeenBy(const MeshRenderer& r, const Camera& cam) { return Seen(r, MakeView(cam)); }
+bool RendererVisibility::SeenBy(const MeshRenderer& r, const Camera& cam) {
+    return Seen(SphereOf(r), MakeView(cam));
+}
 
 void RendererVisibility::Run() {
     auto& renderers = Renderers();
@@ -77,7 +90,8 @@ void RendererVisibility::Run() {
     // Messages may switch renderers off (and out of the list): walk by index.
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         MeshRenderer* r = renderers[i];
-        const bool seen = std::any_of(views.begin(), views.end(), [r](const View& v) { return Seen(*r, v); });
+        const Sphere s = SphereOf(*r);
+        const bool seen = std::any_of(views.begin(), views.end(), [&s](const View& v) { return Seen(s, v); });
         if (seen == r->visible_) continue;
         r->visible_ = seen;
         r->gameObject()->SendMessage(seen ? "OnBecameVisible" : "OnBecameInvisible");

@@ -10,6 +10,7 @@
 
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "progression/dialogs/Dialog.h"
 #include "progression/dialogs/DialogShowMode.h"
 

@@ -1,5 +1,7 @@
 #include "progression/heroes/CharacterInMainMenu.h"
 
+#include "platform/engine/GameObject.h"
+
 void CharacterInMainMenu::Awake() { sound = GetComponent<AudioSource>(); }
 
 void CharacterInMainMenu::Roar() {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 
 class Dinosaur {
 public:

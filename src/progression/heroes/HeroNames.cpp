@@ -1,6 +1,6 @@
 #include "progression/heroes/HeroNames.h"
 
-#include "progression/stats/EnumValues.h"
+#include "game/EnumValues.h"
 
 std::optional<DinoType> HeroNames::ParseDinoType(std::string_view name) {
     for (DinoType t : EnumValues::dinoTypes)

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 
 class HeroNames {
 public:

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "game/EnumValues.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/StartupHooks.h"
 #include "progression/heroes/CharacterInGame.h"
 #include "progression/heroes/CharacterInMainMenu.h"
-#include "progression/stats/EnumValues.h"
 
 namespace {
 // One colour per hero, in roster order.

@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 
 class HeroTemplates {
 public:

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "progression/quests/QuestType.h"
 
 class DailyQuest {

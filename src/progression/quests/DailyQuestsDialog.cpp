@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "progression/dialogs/DialogManager.h"
 #include "progression/quests/DailyQuestsMultiplyWindow.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/DateTime.h"
@@ -11,9 +12,16 @@
 #include "progression/stats/GamePlayDataCollector.h"
 #include "progression/wallet/Prefs.h"
 
+void DailyQuestsManager::UpdateInstanceProgress() {
+    if (DailyQuestsManager* quests = instance()) quests->UpdateQuestsProgress();
+}
+
 void DailyQuestsManager::Awake() {
     GameObject::DontDestroyOnLoad(gameObject());
     instance_ = this;
+    // One entry however many managers come and go: only the latest instance counts.
+    GamePlayDataCollector::onPlayedGameCounted.Remove(Delegate<>::Bind<&UpdateInstanceProgress>());
+    GamePlayDataCollector::onPlayedGameCounted.Add(Delegate<>::Bind<&UpdateInstanceProgress>());
     if (firstDayQuests.empty() && secondDayQuests.empty() && thirdDayQuests.empty() && dailyQuests.empty()) {
         QuestCatalog c = QuestCatalog::LoadDefault();
         firstDayQuests = std::move(c.firstDayQuests);

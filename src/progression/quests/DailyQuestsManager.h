@@ -55,6 +55,7 @@ protected:
 
 private:
     void CopyFixedList(int day);
+    static void UpdateInstanceProgress();
     static inline Ref<DailyQuestsManager> instance_;
     bool daySet_ = false;
 };

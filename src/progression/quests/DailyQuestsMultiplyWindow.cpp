@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "platform/system/Log.h"
 #include "progression/quests/DailyQuestsManager.h"
 #include "progression/wallet/CurrencyController.h"

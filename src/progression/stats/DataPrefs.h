@@ -2,7 +2,7 @@
 // ("DinoEaten_Rat", "ObjectEaten_Car"). Nothing in the game reads them back;
 // they are kept for the record of every install.
 #pragma once
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 
 class DataPrefs {
 public:

@@ -1,6 +1,6 @@
 #include "progression/stats/GamePlayData.h"
 
-#include "progression/stats/EnumValues.h"
+#include "game/EnumValues.h"
 
 GamePlayData::Data GamePlayData::Data::Fresh() {
     Data d;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "progression/stats/OrderedMap.h"
 
 class GamePlayData {

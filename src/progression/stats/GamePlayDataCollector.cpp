@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Log.h"
-#include "progression/quests/DailyQuestsManager.h"
 #include "progression/stats/GamePlayDataText.h"
 
 GamePlayData& GamePlayDataCollector::gamePlayData() {
@@ -32,7 +32,7 @@ void GamePlayDataCollector::AddPlayedGameCounter(DinoType player, int currentMap
     auto& n = d.mapData[static_cast<Map>(currentMap)][static_cast<GameMode>(currentMode)];
     n = GamePlayData::Add(n, 1);
     onGamesPlayedOnAnyMapAndAnyMode.Raise(d.gamesPlayedOnAnyMapAndAnyMode);
-    if (DailyQuestsManager* quests = DailyQuestsManager::instance()) quests->UpdateQuestsProgress();
+    onPlayedGameCounted.Raise();
 }
 
 std::int32_t GamePlayDataCollector::GetEnemiesKilledByType(DinoType enemyType) {

@@ -22,12 +22,15 @@ public:
 
     // Raised with the hero's new games count after every counted match.
     static inline CallbackList<std::int32_t> onGamesPlayedOnAnyMapAndAnyMode;
+    // Raised after every counted match, once the counters above have moved
+    // (today's quests recompute their progress from it).
+    static inline CallbackList<> onPlayedGameCounted;
 
     static GamePlayData& gamePlayData();
 
     static void EnemyKilled(DinoType player, DinoType enemy);
     static void ObjectsDestroyed(DinoType player, ObjectType objectType);
-    // Counts a finished match, then lets today's quests recompute their progress.
+    // Counts a finished match, then raises onPlayedGameCounted.
     static void AddPlayedGameCounter(DinoType player, int currentMap, int currentMode);
 
     static std::int32_t GetEnemiesKilledByType(DinoType enemyType);

@@ -27,6 +27,7 @@
 #include "app/looks/HeroLooks.h"
 #include "app/looks/SceneryLooks.h"
 #include "match/name.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "support/EngineFixture.h"
 

@@ -9,6 +9,7 @@
 #include "framework/core/privacy/ConsentSceneBuilder.h"
 #include "framework/core/privacy/Prefs.h"
 #include "framework/core/privacy/iOSATT.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Application.h"

@@ -5,6 +5,7 @@
 #include "framework/core/notifications/NotificationManagerTemplate.h"
 #include "framework/core/utilities/CustomColor.h"
 #include "framework/core/utilities/MainThreadQueue.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/LocalNotificationStore.h"
 #include "platform/sdk/NotificationPlatform.h"

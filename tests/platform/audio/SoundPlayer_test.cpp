@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioClips.h"
+#include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 
 class SceneManagerTest : public EngineFixture {
@@ -21,7 +21,8 @@ TEST_F(SceneManagerTest, LoadReplacesTheSceneAtFrameEndAndKeepsPersistentObjects
     std::vector<std::string> events;
     auto changed = Delegate<const Scene&, const Scene&>::Closure(
         [&](const Scene& from, const Scene& to) { events.push_back(from.name + ">" + to.name); });
-    auto loaded = Delegate<const Scene&>::Closure([&](const Scene& s) { events.push_back("loaded " + s.name); });
+    auto loaded =
+        Delegate<const Scene&>::Closure([&](const Scene& s) { events.push_back("loaded " + s.name); });
     SceneManager::activeSceneChanged.Add(changed);
     SceneManager::sceneLoaded.Add(loaded);
 

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

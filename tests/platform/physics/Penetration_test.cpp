@@ -24,7 +24,8 @@ Shape RandomShape(std::mt19937& rng, int type, Vec3 at) {
 
 bool CoreInsideBox(const Shape& round, const Shape& box) {
     if (!round.IsRound() || box.IsRound()) return false;
-    return ClosestSegmentBox(box.ToBoxLocal(round.SegmentA()), box.ToBoxLocal(round.SegmentB()), box.halfExtents)
+    return ClosestSegmentBox(box.ToBoxLocal(round.SegmentA()), box.ToBoxLocal(round.SegmentB()),
+                             box.halfExtents)
                .distance2 < 1e-12f;
 }
 
@@ -82,4 +83,24 @@ TEST(PenetrationTest, BoxSunkIntoTheGroundIsPushedStraightUp) {
     ASSERT_TRUE(Penetration(crate, ground, c));
     EXPECT_NEAR(c.normal.y, 1, 1e-5f);
     EXPECT_NEAR(c.depth, 0.05f, 1e-5f);
+}
+
+// The yes-or-no test that trigger contacts use must agree with the full push-out
+// test on every pair kind, near contact as well as deep inside.
+TEST(PenetrationTest, OverlapsAgreesWithPenetration) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> offset(-2.5f, 2.5f);
+    int overlapping = 0;
+    for (int ta = 0; ta < 3; ++ta)
+        for (int tb = 0; tb < 3; ++tb)
+            for (int i = 0; i < 2000; ++i) {
+                const Shape a = RandomShape(rng, ta, Vec3{0, 0, 0});
+                const Shape b = RandomShape(rng, tb, Vec3{offset(rng), offset(rng), offset(rng)});
+                Contact c;
+                const bool full = Penetration(a, b, c);
+                ASSERT_EQ(Overlaps(a, b), full) << ta << " vs " << tb << " case " << i;
+                overlapping += full;
+            }
+    EXPECT_GT(overlapping, 3000);  // both answers were exercised
+    EXPECT_LT(overlapping, 15000);
 }

@@ -2,6 +2,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include "PhysicsScene.h"
+#include "platform/engine/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
@@ -169,7 +170,8 @@ TEST_F(PhysicsSystemTest, SameScenarioTwiceGivesTheSameCallsInTheSameOrder) {
         Time::setTimeScale(2);
         std::vector<SphereCollider*> movers;
         for (int i = 0; i < 12; ++i) Ball("prop" + std::to_string(i), {(i % 4) * 3.0f, 0, (i / 4) * 3.0f}, 1);
-        for (int i = 0; i < 6; ++i) movers.push_back(Ball("m" + std::to_string(i), {0, 0, i * 1.5f}, 0.8f, true));
+        for (int i = 0; i < 6; ++i)
+            movers.push_back(Ball("m" + std::to_string(i), {0, 0, i * 1.5f}, 0.8f, true));
         for (int f = 0; f < 40; ++f) {
             for (std::size_t i = 0; i < movers.size(); ++i)
                 if (movers[i])

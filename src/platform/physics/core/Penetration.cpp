@@ -118,7 +118,56 @@ bool BoxBox(const Shape& a, const Shape& b, Contact& out) {
     return true;
 }
 
+bool RoundRoundOverlap(const Shape& a, const Shape& b) {
+    const SegmentPair p = ClosestSegmentSegment(a.SegmentA(), a.SegmentB(), b.SegmentA(), b.SegmentB());
+    const float reach = a.radius + b.radius;
+    return glm::length2(p.onFirst - p.onSecond) < reach * reach;
+}
+
+// A core segment that enters the box overlaps it along every axis by at least
+// the radius, so the nearest distance alone decides.
+bool RoundBoxOverlap(const Shape& round, const Shape& box) {
+    const Vec3 a = box.ToBoxLocal(round.SegmentA());
+    const Vec3 h = box.halfExtents;
+    float distance2;
+    if (round.type == ShapeType::Sphere) {
+        distance2 = glm::length2(a - glm::clamp(a, -h, h));
+    } else {
+        distance2 = ClosestSegmentBox(a, box.ToBoxLocal(round.SegmentB()), h).distance2;
+    }
+    return distance2 < round.radius * round.radius;
+}
+
+// Separating axes without normalising them: whether the projections overlap
+// does not depend on the axis's length.
+bool BoxBoxOverlap(const Shape& a, const Shape& b) {
+    const Vec3 t = b.center - a.center;
+    auto overlapsOn = [&](Vec3 axis) {
+        if (glm::length2(axis) < 1e-10f) return true;  // parallel edges: the face axes decide
+        float ra = 0;
+        float rb = 0;
+        for (int k = 0; k < 3; ++k) {
+            ra += a.halfExtents[k] * std::abs(glm::dot(a.axes[k], axis));
+            rb += b.halfExtents[k] * std::abs(glm::dot(b.axes[k], axis));
+        }
+        return ra + rb > std::abs(glm::dot(t, axis));
+    };
+    for (int i = 0; i < 3; ++i)
+        if (!overlapsOn(a.axes[i]) || !overlapsOn(b.axes[i])) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!overlapsOn(glm::cross(a.axes[i], b.axes[j]))) return false;
+    return true;
+}
+
 }  // namespace
+
+bool Overlaps(const Shape& a, const Shape& b) {
+    if (a.IsRound() && b.IsRound()) return RoundRoundOverlap(a, b);
+    if (a.IsRound()) return RoundBoxOverlap(a, b);
+    if (b.IsRound()) return RoundBoxOverlap(b, a);
+    return BoxBoxOverlap(a, b);
+}
 
 bool Penetration(const Shape& a, const Shape& b, Contact& out) {
     if (a.IsRound() && b.IsRound()) return RoundRound(a, b, out);

@@ -15,9 +15,9 @@ struct Contact {
 // Boxes against boxes push out along the axis of least overlap (faces are
 // preferred over edges by a hair, so a box resting on a box stays level).
 bool Penetration(const Shape& a, const Shape& b, Contact& out);
-inline bool Overlaps(const Shape& a, const Shape& b) {
-    Contact c;
-    return Penetration(a, b, c);
-}
+// The same yes or no as Penetration, without working out the way out: no
+// square roots, and boxes stop at the first separating axis. Trigger contacts
+// and overlap queries ask only this.
+bool Overlaps(const Shape& a, const Shape& b);
 
 }  // namespace physics

@@ -1,6 +1,6 @@
 #include "platform/render/sdl/MeshLibrary.h"
 
-#include "app/looks/ModelCatalog.h"
+#include "platform/render/ModelCatalog.h"
 #include "platform/render/sdl/MeshBuilder.h"
 #include "platform/system/Log.h"
 

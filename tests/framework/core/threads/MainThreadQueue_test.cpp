@@ -8,6 +8,7 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/events/OnAppPauseEventArgs.h"
 #include "framework/core/events/OnSceneChangedEventArgs.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "support/EngineFixture.h"
 

@@ -1,4 +1,4 @@
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "progression/stats/EnemyData.h"
+#include "progression/EnemyData.h"
 
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/stats/DataPrefs.h"

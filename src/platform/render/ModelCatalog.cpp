@@ -1,4 +1,4 @@
-#include "app/looks/ModelCatalog.h"
+#include "platform/render/ModelCatalog.h"
 
 #include <algorithm>
 #include <array>

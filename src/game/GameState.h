@@ -2,16 +2,17 @@
 #pragma once
 #include <string>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 
 class GameState {
 public:
     // Stored under "lastSelectedMap" / "lastSelectedGameMode"; 0 when absent.
-    // Nothing validates the stored ints: whatever the menu wrote comes back.
+    // Nothing validates the stored ints: whatever the menu wrote comes back
+    // (a mode is stored as its integer value).
     static int currentMap();
     static void setCurrentMap(int map);
-    static int currentMode();
-    static void setCurrentMode(int mode);
+    static GameMode currentMode();
+    static void setCurrentMode(GameMode mode);
 
     static inline GameEndType gameEndType = GameEndType::Failed;  // memory only
 

@@ -1,4 +1,4 @@
-#include "app/looks/ModelPart.h"
+#include "platform/render/ModelPart.h"
 
 Mat4 ModelPart::Matrix() const {
     return glm::translate(Mat4(1), position) * glm::mat4_cast(math::FromEuler(rotation)) *

@@ -1,7 +1,7 @@
 // On every bot template: the bot's hero type, and the statistics of its death
 // when the player eats it (the player sends "YouAreEaten" to the bot's object).
 #pragma once
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 #include "platform/engine/Component.h"
 
 class EnemyData : public Component {

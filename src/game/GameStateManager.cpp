@@ -1,4 +1,6 @@
-#include "match/GameStateManager.h"
+#include "game/GameStateManager.h"
+
+#include "platform/engine/GameObject.h"
 
 void GameStateManager::Awake() {
     if (instance_ && instance_.get() != this) {

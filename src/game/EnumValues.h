@@ -4,7 +4,7 @@
 #pragma once
 #include <array>
 
-#include "match/GameEnums.h"
+#include "game/GameEnums.h"
 
 struct EnumValues {
     static constexpr std::array<DinoType, 12> dinoTypes{

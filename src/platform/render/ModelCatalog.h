@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/looks/ModelPart.h"
+#include "platform/render/ModelPart.h"
 
 class ModelCatalog {
 public:

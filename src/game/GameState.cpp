@@ -1,4 +1,4 @@
-#include "match/GameState.h"
+#include "game/GameState.h"
 
 #include <exception>
 #include <vector>
@@ -8,8 +8,12 @@
 
 int GameState::currentMap() { return PlayerPrefs::GetInt("lastSelectedMap", 0); }
 void GameState::setCurrentMap(int map) { PlayerPrefs::SetInt("lastSelectedMap", map); }
-int GameState::currentMode() { return PlayerPrefs::GetInt("lastSelectedGameMode", 0); }
-void GameState::setCurrentMode(int mode) { PlayerPrefs::SetInt("lastSelectedGameMode", mode); }
+GameMode GameState::currentMode() {
+    return static_cast<GameMode>(PlayerPrefs::GetInt("lastSelectedGameMode", 0));
+}
+void GameState::setCurrentMode(GameMode mode) {
+    PlayerPrefs::SetInt("lastSelectedGameMode", static_cast<int>(mode));
+}
 
 std::string GameState::GetMapName() { return ToString(static_cast<Map>(currentMap())); }
 

@@ -112,7 +112,7 @@ ordered_json Quests() {
 
 std::string ProgressReport::ToJson() {
     ordered_json j;
-    j["wallet"] = PlayerPrefs::GetInt(CurrencyController::kPointsKey, 0);
+    j["wallet"] = CurrencyController::StoredBalance();
     j["lifetimeEarned"] = Prefs::TotalPlayerEarnedCurrency();
     j["selectedHero"] = ToString(CharacterSelector::CurrentHero());
     j.update(Heroes());

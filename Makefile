@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-asan test-tsan bench format clean
+.PHONY: deps build play test test-asan test-tsan fuzz durability bench format clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,18 @@ test-asan:
 test-tsan:
 	@$(MAKE) --no-print-directory test BUILD=build-tsan CMAKE_FLAGS=-DGOBBLE_SANITIZE=thread CTEST_ARGS="-L threads"
 
+# Every parser under libFuzzer (clang), FUZZ_SECONDS each over its seed corpus.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOBBLE_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+	@tests/fuzz/run-all build-fuzz $(FUZZ_SECONDS)
+
+# Kill -9 at random moments, then check the store and the progress: TRIALS times.
+TRIALS ?= 20
+durability: build
+	@tools/durability $(TRIALS) --build $(BUILD)
+
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
@@ -33,4 +45,4 @@ format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	@rm -rf build build-asan build-tsan
+	@rm -rf build build-asan build-tsan build-fuzz

@@ -1,0 +1,4 @@
+#include "FuzzInput.h"
+#include "platform/system/Log.h"
+
+void QuietLog() { Log::SetEcho(false); }

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/MatchReporter.h"
+#include "app/SceneReporter.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
+#include "app/autoplay/MenuPilot.h"
 #include "app/content/Content.h"
 #include "framework/fire/SettingsAssets.h"
 #include "game/GameState.h"
@@ -17,6 +20,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StartupHooks.h"
 #include "platform/engine/Time.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "platform/system/DataFolderLock.h"
@@ -79,6 +84,11 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
         if (Application::QuitRequested()) break;
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
+        if (const MenuPilot* pilot = MenuPilot::Current()) {
+            // The pilot presses restart and menu itself, and knows when the loop is over.
+            if (pilot->done()) break;
+            continue;
+        }
         if (reporter.matchesEnded() != seen) {
             seen = reporter.matchesEnded();
             if (seen >= o.matches) break;
@@ -91,9 +101,17 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
     }
     return 0;
 }
+// What a recording needs to be replayed: the seed and where the run began.
+[[maybe_unused]] std::string RecordHeader(const Options& o, const std::string& scene) {
+    return fmt::format("# {} {} input recording\nseed {}\nmode {}\nmap {}\nscene {}\n",
+                       Application::productName, Application::version, o.seed,
+                       GameState::currentMode() == GameMode::battle ? "battle" : "normal",
+                       GameState::GetMapName(), scene);
+}
 }  // namespace
 
-int RunGame(const Options& o) {
+int RunGame(const Options& given) {
+    Options o = given;
     Application::SetPersistentDataPath(o.dataDir);  // empty: the default folder
     const auto dataDir = Application::PersistentDataPath();
     // The match's moments with --verbose; otherwise only what went wrong.
@@ -124,19 +142,45 @@ int RunGame(const Options& o) {
     HookPrefsIntoEngine();
     Random::InitState(o.seed);
 
+    // A script's settings (a recording carries its seed and choices) apply
+    // where the command line says nothing.
+    std::unique_ptr<ScriptedInput> script;
+    if (!o.inputScript.empty()) {
+        script = std::make_unique<ScriptedInput>();
+        InputScript::Settings fromScript;
+        std::string error;
+        if (!InputScript::LoadFile(o.inputScript, *script, fromScript, error)) {
+            std::cerr << "gobble: --input-script " << o.inputScript << ": " << error << "\n";
+            PlayerPrefs::Close();
+            Log::Close();
+            return 2;
+        }
+        if (fromScript.seed && !o.seedGiven) o.seed = *fromScript.seed;
+        if (o.mode.empty()) o.mode = fromScript.mode;
+        if (o.map.empty()) o.map = fromScript.map;
+        if (o.scene.empty()) o.scene = fromScript.scene;
+        Random::InitState(o.seed);
+    }
+
     Halvorn::Fire::SettingsAssets::LoadAll();
     RegisterContent();
     StartupHooks::RunAll();
 
-    if (!o.mode.empty()) GameState::setCurrentMode(o.mode == "battle" ? GameMode::battle : GameMode::normal);
-    if (!o.map.empty())
+    // Going through the loop, the autopilot picks mode and map in the menu.
+    const bool pilotChooses = o.fromStart && o.autoplay;
+    if (!o.mode.empty() && !pilotChooses)
+        GameState::setCurrentMode(o.mode == "battle" ? GameMode::battle : GameMode::normal);
+    if (!o.map.empty() && !pilotChooses)
         for (int m = 0; m <= 3; ++m)
             if (ToString(static_cast<Map>(m)) == o.map) GameState::setCurrentMap(m);
     if (o.bots) ContentOverrides::enemyCount = *o.bots;
 
-    // The autopilot plays matches, not menus, and nobody can press the consent
-    // button headless: both start in the chosen map. A window starts at the top.
-    const bool startInMap = o.autoplay || o.headless;
+    // The autopilot plays matches, and headless nobody presses the menu's
+    // buttons: both start in the chosen map, unless the autopilot is to go
+    // through the whole loop or a script presses the buttons. A window starts
+    // at the top.
+    const bool fromStart = o.fromStart || !o.inputScript.empty();
+    const bool startInMap = (o.autoplay || o.headless) && !fromStart;
     const std::string scene = !o.scene.empty() ? o.scene
                               : startInMap     ? GameState::GetMapName()
                                                : FirstScene();
@@ -153,6 +197,8 @@ int RunGame(const Options& o) {
     window.screenshot = o.screenshot;
     window.frames = o.frames;
     window.stats = o.stats;
+    window.record = o.record;
+    window.recordHeader = RecordHeader(o, scene);
     if (headless && !o.screenshot.empty()) {
         std::cerr << "gobble: --screenshot draws in a window; leave out --headless\n";
         return 2;
@@ -177,6 +223,11 @@ int RunGame(const Options& o) {
     // The lifecycle signals' home: one object that lives for the whole run.
     GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
     if (o.autoplay) Autopilot::Install();
+    std::optional<SceneReporter> sceneLines;
+    if (o.fromStart) {
+        sceneLines.emplace();
+        if (o.autoplay) MenuPilot::Install({o.matches, o.mode, o.map});
+    }
     HeadlessMatches::InstallRankingProbe();
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.

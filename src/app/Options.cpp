@@ -64,6 +64,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--frames", frames, "frames to render before the screenshot")->check(NumberIn(1, kIntMax));
     app.add_option("--window", o.window, "window size, WxH");
     app.add_flag("--stats", o.stats, "show the frame statistics overlay (F3 toggles it)");
+    app.add_flag("--from-start", o.fromStart,
+                 "with --autoplay: start at the first scene and go through consent, splash and menu");
+    app.add_option("--input-script", o.inputScript, "play the input steps of this file (a recording too)");
+    app.add_option("--record", o.record,
+                   "window: write what you do, with the seed and options, to this file");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

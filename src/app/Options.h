@@ -8,11 +8,11 @@ struct Options {
     bool headless = false;
     std::uint64_t seed = 0;
     bool seedGiven = false;
-    std::string dataDir;        // empty: the XDG data folder
-    std::string scene;          // empty: the first scene of the build
-    std::string mode;           // "normal" | "battle" (empty: the stored choice)
-    std::string map;            // a map name, stored as the current map
-    int matches = 1;            // a headless run ends after this many matches
+    std::string dataDir;            // empty: the XDG data folder
+    std::string scene;              // empty: the first scene of the build
+    std::string mode;               // "normal" | "battle" (empty: the stored choice)
+    std::string map;                // a map name, stored as the current map
+    int matches = 1;                // a headless run ends after this many matches
     std::optional<double> seconds;  // ... or after this much simulated real time
     bool verbose = false;
     bool autoplay = false;
@@ -20,8 +20,11 @@ struct Options {
     bool printProgress = false;
     std::string screenshot;
     int frames = 0;
-    std::string window;         // "WxH"
-    bool stats = false;         // the frame-statistics overlay
+    std::string window;       // "WxH"
+    bool stats = false;       // the frame-statistics overlay
+    bool fromStart = false;   // the autopilot starts at the first scene and plays the whole loop
+    std::string inputScript;  // steps to play (see InputScript)
+    std::string record;       // the window writes what the player does here
 };
 
 // Parses argv. On a bad command line writes a one-line error to stderr and

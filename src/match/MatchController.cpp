@@ -1,8 +1,8 @@
 #include "match/MatchController.h"
 
+#include "game/FakeLobbyLoading.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
-#include "match/FakeLobbyLoading.h"
 #include "match/LoadingGameCanvasInGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -30,7 +30,7 @@ void MatchController::LoadGame() {
         panel->Show();
         panel->SetText("Creating Lobby");
     }
-    StartRoutine(FakeLobbyLoading(panel));
+    StartRoutine(FakeLobbyLoading(panel ? panel->text : Ref<Text>{}, SceneManager::GetActiveScene().name));
     GameStateManager::OnLevelLoading.Raise();
 }
 

@@ -1,6 +1,6 @@
 #include "framework/fire/settings/GameSettings.h"
+#include "game/FakeLobbyLoading.h"
 #include "game/GameStateManager.h"
-#include "match/FakeLobbyLoading.h"
 #include "match/LoadingGameCanvasInGame.h"
 #include "match/MatchFixture.h"
 #include "platform/engine/GameObject.h"

@@ -4,6 +4,7 @@
 #include "app/looks/HeroMotion.h"
 #include "app/looks/HudLooks.h"
 #include "app/looks/LookSprites.h"
+#include "app/looks/MenuSprites.h"
 #include "app/looks/PropLooks.h"
 #include "app/looks/SceneryLooks.h"
 #include "match/EnemyInGame.h"
@@ -23,6 +24,7 @@ void Looks::Install() {
     PropLooks::RegisterModels();
     SceneryLooks::RegisterModels();
     LookSprites::RegisterAll();
+    MenuSprites::RegisterAll();
     HeroLooks::RegisterTemplates();
     const auto listener = Delegate<const Scene&>::Bind<&Looks::OnSceneLoaded>();
     if (!SceneManager::sceneLoaded.Contains(listener)) SceneManager::sceneLoaded.Add(listener);

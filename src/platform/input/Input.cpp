@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/engine/Time.h"
 
@@ -18,6 +19,7 @@ struct State {
     std::array<unsigned char, static_cast<int>(KeyCode::Count)> keys{};
     std::array<unsigned char, Input::kMouseButtons> buttons{};
     Vec2 mouse{0, 0};
+    Vec2 stick{0, 0};
     std::array<Finger, Input::kMaxTouches> fingers{};
     std::array<Touch, Input::kMaxTouches> touchList{};
     int touchCount = 0;
@@ -173,6 +175,14 @@ void Input::TouchUp(int id, Vec2 p, bool canceled) {
     }
 }
 
+Vec2 Input::stick() { return S().stick; }
+
+void Input::SetStick(Vec2 axes) {
+    // A pad that reports nonsense must not fling the hero.
+    if (!std::isfinite(axes.x) || !std::isfinite(axes.y)) axes = {0, 0};
+    S().stick = glm::clamp(axes, Vec2{-1, -1}, Vec2{1, 1});
+}
+
 void Input::AddText(std::string_view utf8) {
     Roll();
     S().text.append(utf8);
@@ -183,6 +193,7 @@ void Input::Reset() {
     S().keys.fill(0);
     S().buttons.fill(0);
     S().mouse = {0, 0};
+    S().stick = {0, 0};
     S().fingers.fill(Finger{});
     S().touchCount = 0;
     S().touchListDirty = true;

@@ -1,4 +1,5 @@
-// What the player does this frame: keys, the pointer (mouse) and fingers.
+// What the player does this frame: keys, the pointer (mouse), fingers and
+// the gamepad's stick.
 // A driver feeds it during the engine's input hooks at the start of every
 // frame (the window back end from window events, ScriptedInput in tests and
 // autoplay); game code reads it afterwards. Edges ("down", "up", touch
@@ -35,6 +36,9 @@ public:
     static Touch GetTouch(int index);  // index < touchCount()
     static std::span<const Touch> touches();
 
+    // The gamepad's left stick, -1..1 per axis (x right, y up); held, not an edge.
+    static Vec2 stick();
+
     // UTF-8 text typed this frame (for input fields).
     static const std::string& inputString();
 
@@ -49,6 +53,7 @@ public:
     static void TouchMove(int fingerId, Vec2 p);
     static void TouchUp(int fingerId, Vec2 p, bool canceled = false);
     static void AddText(std::string_view utf8);
+    static void SetStick(Vec2 axes);
 
     // Forgets everything (held keys and buttons, fingers): for tests, and for
     // the window losing focus, when releases would never arrive.

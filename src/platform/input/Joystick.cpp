@@ -37,8 +37,12 @@ bool Joystick::StartsHere(Vec2 screen) const {
 Vec2 Joystick::FromKeys() const {
     if (!keyboard) return {0, 0};
     auto held = [](KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b) ? 1.0f : 0.0f; };
-    const Vec2 v{held(KeyCode::D, KeyCode::RightArrow) - held(KeyCode::A, KeyCode::LeftArrow),
-                 held(KeyCode::W, KeyCode::UpArrow) - held(KeyCode::S, KeyCode::DownArrow)};
+    Vec2 v{held(KeyCode::D, KeyCode::RightArrow) - held(KeyCode::A, KeyCode::LeftArrow),
+           held(KeyCode::W, KeyCode::UpArrow) - held(KeyCode::S, KeyCode::DownArrow)};
+    // A gamepad's stick out of its rest position steers instead of the keys;
+    // sticks never rest exactly at zero.
+    constexpr float kStickRest = 0.2f;
+    if (const Vec2 pad = Input::stick(); glm::length(pad) > std::max(deadZone, kStickRest)) v = pad;
     return ClampLength(v);  // a diagonal is no faster than a straight line
 }
 

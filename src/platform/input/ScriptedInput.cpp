@@ -1,9 +1,31 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UiPointer.h"
+
+namespace {
+// Why a press on path would miss, or empty when it would click.
+std::string_view Miss(std::string_view path, Button*& button) {
+    button = nullptr;
+    GameObject* go = GameObject::Find(path);
+    if (!go || !go->activeInHierarchy()) return "no such button on screen";
+    button = go->GetComponent<Button>();
+    const UIRect* rect = go->GetComponent<UIRect>();
+    if (!button || !rect) return "not a button";
+    if (!button->IsInteractable()) return "the button takes no input now";
+    if (UiPointer::HitTest(rect->ScreenRect().center()).control != button)
+        return "something covers the button";
+    return {};
+}
+}  // namespace
 
 ScriptedInput::ScriptedInput() { Engine::Get().inputHooks.Add(Delegate<>::Bind<&ScriptedInput::Feed>(this)); }
 
@@ -31,6 +53,11 @@ ScriptedInput& ScriptedInput::Queue(Kind kind, Vec2 pos, bool down, int finger, 
 
 ScriptedInput& ScriptedInput::Wait(int frames) {
     cursor_ = std::max(cursor_, fed_) + std::max(frames, 0);
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::At(long long frame) {
+    cursor_ = std::max({cursor_, fed_, frame});
     return *this;
 }
 
@@ -65,6 +92,32 @@ ScriptedInput& ScriptedInput::Type(std::string utf8) {
     return Queue(Kind::Text, {0, 0}, false, 0, KeyCode::None, std::move(utf8));
 }
 
+ScriptedInput& ScriptedInput::Stick(Vec2 axes) { return Queue(Kind::Stick, axes); }
+
+ScriptedInput& ScriptedInput::Press(std::string path) {
+    return Queue(Kind::Press, {0, 0}, false, 0, KeyCode::None, std::move(path));
+}
+
+ScriptedInput& ScriptedInput::Screenshot(std::string file) {
+    return Queue(Kind::Screenshot, {0, 0}, false, 0, KeyCode::None, std::move(file));
+}
+
+bool ScriptedInput::CanPress(std::string_view path) {
+    Button* button = nullptr;
+    return Miss(path, button).empty();
+}
+
+bool ScriptedInput::PressNow(std::string_view path) {
+    Button* button = nullptr;
+    if (const std::string_view why = Miss(path, button); !why.empty()) {
+        Log::Warning("input script: press on \"{}\" missed: {}", path, why);
+        return false;
+    }
+    return button->Click();
+}
+
+std::string ScriptedInput::TakeScreenshotRequest() { return std::exchange(screenshotRequest_, {}); }
+
 void ScriptedInput::Feed() {
     while (!steps_.empty() && steps_.front().frame <= fed_) {
         const Step& s = steps_.front();
@@ -89,6 +142,15 @@ void ScriptedInput::Feed() {
                 break;
             case Kind::Text:
                 Input::AddText(s.text);
+                break;
+            case Kind::Stick:
+                Input::SetStick(s.pos);
+                break;
+            case Kind::Press:
+                PressNow(s.text);
+                break;
+            case Kind::Screenshot:
+                screenshotRequest_ = s.text;
                 break;
         }
         steps_.pop_front();

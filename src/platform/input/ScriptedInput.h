@@ -1,10 +1,17 @@
 // An input driver that plays a script: key presses, pointer presses and
-// drags, fingers and typed text, each on a chosen frame. Tests and the
-// autoplay mode use it in place of the window. It feeds Input from the
-// engine's input hooks while it exists.
+// drags, fingers, typed text, the gamepad's stick, presses of interface
+// buttons by their object path and screenshot requests, each on a chosen
+// frame. Tests, the autopilot and `--input-script` use it in place of (or
+// beside) the window. It feeds Input from the engine's input hooks while it
+// exists.
 //
 //   ScriptedInput script;
 //   script.PointerDown({200, 200}).Wait().PointerMove({260, 200}).Wait(10).PointerUp({260, 200});
+//   script.Press("MenuCanvas/Main/PlayButton");
+//
+// A press by path clicks the button the way a tap on its centre would: only
+// when the button is on screen, can take input and nothing covers its
+// centre; otherwise the press is logged as missed and nothing happens.
 //
 // Steps are queued for the frame at the script's cursor (at first the next
 // frame to run); Wait(n) moves the cursor n frames on.
@@ -12,6 +19,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Math.h"
 #include "platform/input/KeyCode.h"
@@ -24,6 +32,9 @@ public:
     ScriptedInput& operator=(const ScriptedInput&) = delete;
 
     ScriptedInput& Wait(int frames = 1);
+    // Puts the next steps on frame n of the script (counted from its first
+    // frame), or later when the cursor is already past it.
+    ScriptedInput& At(long long frame);
 
     ScriptedInput& KeyDown(KeyCode k);
     ScriptedInput& KeyUp(KeyCode k);
@@ -43,12 +54,37 @@ public:
 
     ScriptedInput& Type(std::string utf8);
 
+    // The gamepad's left stick, -1..1 on each axis; it stays until changed.
+    ScriptedInput& Stick(Vec2 axes);
+    // A tap on the centre of the interface button at this object path.
+    ScriptedInput& Press(std::string path);
+    // Asks the window to write this frame as a PNG (headless runs log and skip it).
+    ScriptedInput& Screenshot(std::string file);
+
+    // Whether a press on this path would click its button now.
+    static bool CanPress(std::string_view path);
+    // Presses at once; false (and a log line) when the press misses.
+    static bool PressNow(std::string_view path);
+    // The screenshot asked for this frame, taken by the window after drawing.
+    static std::string TakeScreenshotRequest();
+
     bool done() const { return steps_.empty(); }
     std::size_t pendingSteps() const { return steps_.size(); }
     void Clear() { steps_.clear(); }
 
 private:
-    enum class Kind { Key, PointerButton, PointerMove, TouchDown, TouchMove, TouchUp, Text };
+    enum class Kind {
+        Key,
+        PointerButton,
+        PointerMove,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Text,
+        Stick,
+        Press,
+        Screenshot
+    };
     struct Step {
         long long frame = 0;
         Kind kind = Kind::Key;
@@ -66,4 +102,5 @@ private:
     std::deque<Step> steps_;
     long long fed_ = 0;     // frames fed so far
     long long cursor_ = 0;  // frame the next step goes to
+    static inline std::string screenshotRequest_;
 };

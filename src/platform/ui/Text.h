@@ -16,4 +16,5 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool raycastTarget = true;  // catches pointer presses meant for what lies below
+    bool wrap = false;          // lines too wide for the rectangle break at spaces
 };

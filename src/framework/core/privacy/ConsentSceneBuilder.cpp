@@ -5,6 +5,7 @@
 #include "framework/core/privacy/ConsentSceneScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/system/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -52,20 +53,36 @@ void ConsentSceneBuilder::Build() {
     scaler->referenceResolution = {1280, 720};
     scaler->matchWidthOrHeight = 1;
 
+    // A backdrop from the first frame: a returning player, whose answer is
+    // known, sees it for a moment instead of a blank window.
+    Element("Backdrop", canvasObject->transform(), {0, 0}, {1, 1})->AddComponent<Image>()->color =
+        Color{0.13f, 0.16f, 0.32f, 1};
+
     // Hidden until the script knows the player still has to answer.
-    GameObject* window = Element("ConsentWindow", canvasObject->transform(), {0.15f, 0.15f}, {0.85f, 0.85f});
-    window->AddComponent<Image>()->color = Color{0.1f, 0.1f, 0.12f, 0.95f};
+    GameObject* window = Element("ConsentWindow", canvasObject->transform(), {0.15f, 0.12f}, {0.85f, 0.88f});
+    window->AddComponent<Image>()->color = Color{0.08f, 0.10f, 0.18f, 0.95f};
     window->SetActive(false);
 
-    GameObject* labelObject = Element("ConsentInfoLabel", window->transform(), {0.08f, 0.4f}, {0.92f, 0.9f});
+    GameObject* titleObject = Element("Title", window->transform(), {0.05f, 0.74f}, {0.95f, 0.95f});
+    auto* title = titleObject->AddComponent<Text>();
+    title->text = std::string(Application::productName);
+    title->color = Color{1.0f, 0.82f, 0.22f, 1};
+    title->fontSize = 64;
+    title->fontStyle = Text::FontStyle::Bold;
+    title->alignment = TextAnchor::MiddleCenter;
+
+    GameObject* labelObject =
+        Element("ConsentInfoLabel", window->transform(), {0.08f, 0.36f}, {0.92f, 0.72f});
     auto* label = labelObject->AddComponent<Text>();
     label->color = Color::White();
     label->fontSize = 30;
     label->alignment = TextAnchor::MiddleCenter;
+    label->wrap = true;  // the sentence with the product name is wider than the window
 
-    Button* accept = MakeButton("AcceptButton", "Accept", window->transform(), {0.55f, 0.1f}, {0.9f, 0.3f});
-    Button* policy =
-        MakeButton("PrivacyPolicyButton", "Privacy Policy", window->transform(), {0.1f, 0.1f}, {0.45f, 0.3f});
+    Button* accept = MakeButton("AcceptButton", "Accept", window->transform(), {0.55f, 0.08f}, {0.9f, 0.26f});
+    Button* policy = MakeButton("PrivacyPolicyButton", "Privacy Policy", window->transform(), {0.1f, 0.08f},
+                                {0.45f, 0.26f});
+    policy->GetComponent<Image>()->color = Color{0.32f, 0.35f, 0.44f, 1};
 
     auto* script = GameObject::Create("ConsentSceneScript")->AddComponent<ConsentSceneScript>();
     script->consentWindow = window;

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/ui/sdl/UiPointer.h"
+#include "platform/ui/UiPointer.h"
 
 namespace {
 KeyCode Map(SDL_Keycode k) {

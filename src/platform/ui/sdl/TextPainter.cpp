@@ -36,6 +36,32 @@ ImVec2 TextPainter::Measure(ImFont* font, float size, std::string_view text) {
     return {width, static_cast<float>(lines) * size};
 }
 
+std::string TextPainter::Wrap(ImFont* font, float size, std::string_view text, float width) {
+    std::string out;
+    bool first = true;
+    ForEachLine(text, [&](std::string_view line) {
+        if (!first) out += '\n';
+        first = false;
+        std::string current;
+        std::size_t i = 0;
+        while (i <= line.size()) {
+            const std::size_t space = std::min(line.find(' ', i), line.size());
+            const std::string_view word = line.substr(i, space - i);
+            std::string tried = current.empty() ? std::string(word) : current + ' ' + std::string(word);
+            if (!current.empty() &&
+                font->CalcTextSizeA(size, FLT_MAX, 0, tried.data(), tried.data() + tried.size()).x > width) {
+                out += current + '\n';
+                current = std::string(word);
+            } else {
+                current = std::move(tried);
+            }
+            i = space + 1;
+        }
+        out += current;
+    });
+    return out;
+}
+
 void TextPainter::Draw(ImDrawList* list, ImFont* font, float size, ImVec2 min, ImVec2 max, TextAnchor anchor,
                        std::string_view text, Color color, Outline outline) {
     if (text.empty() || color.a <= 0.002f || size < 1) return;

@@ -5,6 +5,7 @@
 #pragma once
 #include <imgui/imgui.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/render/Color.h"
@@ -19,4 +20,7 @@ public:
     // Width and height of the block.
     static ImVec2 Measure(ImFont* font, float size, std::string_view text);
     static ImU32 Pack(Color c);
+    // Breaks lines at spaces so that each fits in width (a single word wider
+    // than that stays whole on its line).
+    static std::string Wrap(ImFont* font, float size, std::string_view text, float width);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -19,9 +20,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UiPointer.h"
 #include "platform/ui/sdl/TextPainter.h"
 #include "platform/ui/sdl/UiFonts.h"
-#include "platform/ui/sdl/UiPointer.h"
 
 namespace {
 ImTextureID Id(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)); }
@@ -152,8 +153,9 @@ void UiPainter::PaintText(const Text& text, const Node& n) {
     ImFont* font = context_.fonts->Pick(size, bold);
     const auto outline = Luminance(color) > 0.55f ? TextPainter::Outline::Shadow : TextPainter::Outline::None;
     const Rect& r = n.rect;
+    const std::string wrapped = text.wrap ? TextPainter::Wrap(font, size, text.text, r.width) : std::string();
     TextPainter::Draw(list_, font, size, Top({r.x, r.y + r.height}), Top({r.x + r.width, r.y}),
-                      text.alignment, text.text, color, outline);
+                      text.alignment, text.wrap ? wrapped : text.text, color, outline);
 }
 
 void UiPainter::PaintSlider(const Slider& slider, const Node& n) {

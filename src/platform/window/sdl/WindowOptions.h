@@ -8,10 +8,12 @@
 #include <string_view>
 
 struct WindowOptions {
-    std::string size;        // "WxH"; empty: 1280x720
-    std::string screenshot;  // PNG to write; empty: play
-    int frames = 0;          // frames before the screenshot; 0: kScreenshotFrames
-    bool stats = false;      // the frame-time overlay from the start (F3 toggles it)
+    std::string size;          // "WxH"; empty: 1280x720
+    std::string screenshot;    // PNG to write; empty: play
+    int frames = 0;            // frames before the screenshot; 0: kScreenshotFrames
+    bool stats = false;        // the frame-time overlay from the start (F3 toggles it)
+    std::string record;        // input recording to write; frames then run at the headless length
+    std::string recordHeader;  // the recording's first lines (seed, start)
     bool vsync = true;
     bool fullscreen = false;
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/ui/sdl/UiPointer.h"
+#include "platform/ui/UiPointer.h"
 #include "platform/window/sdl/GameWindow.h"
 #include "platform/window/sdl/OffscreenFrame.h"
 #include "platform/window/sdl/WindowOptions.h"

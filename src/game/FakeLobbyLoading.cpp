@@ -1,13 +1,11 @@
-#include "match/FakeLobbyLoading.h"
-
-#include <string>
+#include "game/FakeLobbyLoading.h"
 
 #include "framework/fire/settings/GameSettings.h"
 #include "framework/fire/settings/TestSettings.h"
 #include "game/GameState.h"
-#include "match/LoadingGameCanvasInGame.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Text.h"
 
 using Halvorn::Fire::Settings::GameSettings;
 using Halvorn::Fire::Settings::TestSettings;
@@ -20,10 +18,10 @@ const char* LobbyPhaseText(bool connecting, int dots) {
 }
 
 namespace {
-Routine Phase(Ref<LoadingGameCanvasInGame> panel, bool connecting, float length, float step) {
+Routine Phase(Ref<Text> label, bool connecting, float length, float step) {
     int d = 0;
     for (float t = 0; t < length; t += step) {
-        if (panel) panel->SetText(LobbyPhaseText(connecting, d));
+        if (label) label->text = LobbyPhaseText(connecting, d);
         if (d == 3) d = 0;  // the three-dot text wraps back to no dots, then counts up
         d = d + 1;
         co_await WaitSeconds{step};
@@ -31,11 +29,11 @@ Routine Phase(Ref<LoadingGameCanvasInGame> panel, bool connecting, float length,
 }
 }  // namespace
 
-Routine FakeLobbyLoading(Ref<LoadingGameCanvasInGame> panel) {
+Routine FakeLobbyLoading(Ref<Text> label, std::string sceneToLoad) {
     const float f = Random::Range(0.1f, 0.3f);  // one step length for the whole sequence
     const float base = GameSettings::instance ? GameSettings::instance->GameFakeLoadingTime : 3.0f;
-    co_await Phase(panel, false, 0.4f * base, f);
-    co_await Phase(panel, true, 0.6f, f);
+    co_await Phase(label, false, 0.4f * base, f);
+    co_await Phase(label, true, 0.6f, f);
     const bool randomMap = TestSettings::instance && TestSettings::instance->RandomMapOnEachPlay;
-    SceneManager::LoadScene(randomMap ? GameState::GetRandomMapName() : SceneManager::GetActiveScene().name);
+    SceneManager::LoadScene(randomMap ? GameState::GetRandomMapName() : sceneToLoad);
 }

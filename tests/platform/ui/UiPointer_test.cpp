@@ -1,8 +1,7 @@
-// The window's pointer on the interface: taps reach buttons and never the
+// The pointer on the interface: taps reach buttons and never the
 // game's input, a press belongs to the control it landed on, and panels,
-// labels and switches behave as a phone's interface does. The back end's
-// source is compiled in here: it needs no window to run.
-#include "platform/ui/sdl/UiPointer.cpp"
+// labels and switches behave as a phone's interface does.
+#include "platform/ui/UiPointer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/sdl/UiPointer.h"
+#include "platform/ui/UiPointer.h"
 
 #include <algorithm>
 

@@ -1,0 +1,49 @@
+// Small builders for the menu's and splash's interface: a canvas scaled from
+// 1280 x 720, rectangles placed by anchor and offset, panels, labels and
+// buttons in the menu's look. Positions are canvas units from the parent's
+// anchor point (y up).
+#pragma once
+#include <string>
+
+#include "platform/engine/Delegate.h"
+#include "platform/engine/Math.h"
+#include "platform/render/Color.h"
+#include "platform/ui/TextAnchor.h"
+
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+
+namespace MenuLook {
+inline constexpr Color kPanel{0.08f, 0.10f, 0.18f, 0.88f};
+inline constexpr Color kPlay{0.98f, 0.66f, 0.10f, 1};
+inline constexpr Color kBlue{0.16f, 0.50f, 0.92f, 1};
+inline constexpr Color kGreen{0.20f, 0.68f, 0.34f, 1};
+inline constexpr Color kGrey{0.32f, 0.35f, 0.44f, 1};
+inline constexpr Color kGold{1.0f, 0.82f, 0.22f, 1};
+inline constexpr Color kInk{0.05f, 0.06f, 0.10f, 1};
+}  // namespace MenuLook
+
+class MenuWidgets {
+public:
+    static GameObject* Canvas(const std::string& name, int sortingOrder = 0);
+    // An empty element: size in canvas units (0 with stretched anchors fills them).
+    static GameObject* Element(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset,
+                               Vec2 size);
+    static GameObject* Fill(const std::string& name, Transform* parent);  // stretched over the parent
+    static Image* Panel(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                        Color color = MenuLook::kPanel);
+    static Text* Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,
+                       TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White());
+    // A bold label in its own box (the box is named; the text is its child "Text").
+    static Text* Title(const std::string& name, Transform* parent, const std::string& text, int fontSize,
+                       Vec2 anchor, Vec2 offset, Vec2 size);
+    static Button* MakeButton(const std::string& name, Transform* parent, const std::string& caption,
+                              Vec2 anchor, Vec2 offset, Vec2 size, Color color, Delegate<> onClick,
+                              int fontSize = 28);
+    // A panel group with the two fade animations.
+    static CanvasGroup* FadingGroup(GameObject* go);
+};

@@ -1,0 +1,32 @@
+// The sound switch's state ("Sound") and the mixer levels that follow it.
+// One lives for the whole run: a later copy removes itself. The levels are
+// applied on creation, at the end of the first frame and on every scene
+// change, and silenced while a match loads.
+#pragma once
+#include <string_view>
+
+#include "platform/engine/Component.h"
+
+struct Scene;
+
+class AudioController : public Component {
+public:
+    static constexpr std::string_view kSoundKey = "Sound";
+    static constexpr std::string_view kLevels[] = {"Master", "MusicVolume", "EffectsVolume"};
+
+    static AudioController* Instance() { return instance_.get(); }
+
+    static bool soundOn();
+    void SetVolume();
+    void ChangeAudioStatus();
+    void DisableButton();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnSceneChanged(const Scene& from, const Scene& to);
+    static inline Ref<AudioController> instance_;
+    bool subscribed_ = false;
+};

@@ -1,0 +1,57 @@
+// The handlers of the menu's controls: stepping through the heroes, buying a
+// locked one, opening the mode, map and settings panels and the privacy
+// policy, and starting a match (the extra-minute offer, then the fake lobby,
+// then the map).
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "framework/core/events/EventArgs.h"
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/Component.h"
+
+class Button;
+class Text;
+
+class MenuButtons : public Component {
+public:
+    static constexpr std::string_view kAdditionalMinuteKey = "AdditionalMinute";
+    static constexpr int kAdditionalMinutePrice = 500;
+
+    Ref<Text> dinoName;
+    Ref<GameObject> dinoLockedPanel;
+    Ref<Button> buyButtonNormal;
+    Ref<Text> dinoPrice;
+    Ref<GameObject> changeMapButton;
+    Ref<GameObject> additionalTime;
+    Ref<GameObject> loadingPanel;
+    Ref<Text> loadingText;
+
+    // A hero was bought with points: its name and the price paid.
+    static inline CallbackList<const std::string&, int> OnHeroBought;
+
+    void CheckDinoLocked();
+    void NextDino();
+    void PreviousDino();
+    void BuyDino();
+    void LoadGame();
+    void BuyAdditionalMinute();
+    void DontBuyAdditionalMinute();
+    void StartGame();
+    void ChangeMode();
+    void ChangeMap();
+    void OpenSettings();
+    void OpenPrivacyPolicy();
+    void RemoteSettingsFetched(const Halvorn::Core::Events::EventArgs* args);
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void HideMapButtonIfMapsAreRandom();
+    static int Balance();
+    bool subscribed_ = false;
+};

@@ -1,0 +1,48 @@
+#include "progression/menu/SplashScreen.h"
+
+#include "framework/core/events/EventSystem.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Image.h"
+
+using Halvorn::Core::Events::EventSystem;
+using Halvorn::Core::Events::HalvornEvent;
+
+namespace {
+EventSystem::Listener FetchListener(SplashScreen* s) {
+    return EventSystem::Listener::Bind<&SplashScreen::OnFetchComplete>(s);
+}
+}  // namespace
+
+void SplashScreen::Start() {
+    EventSystem::RegisterEventListener(HalvornEvent::OnRemoteConfigFechComplete, FetchListener(this));
+    listening_ = true;
+    StartRoutine(Loading());
+}
+
+void SplashScreen::OnDestroy() {
+    if (listening_)
+        EventSystem::UnRegisterEventListener(HalvornEvent::OnRemoteConfigFechComplete, FetchListener(this));
+    listening_ = false;
+}
+
+void SplashScreen::OnFetchComplete(const Halvorn::Core::Events::EventArgs*) { fetchComplete = true; }
+
+void SplashScreen::SetFill(float f) {
+    if (fillImage) fillImage->setFillAmount(f);
+}
+
+Routine SplashScreen::Loading() {
+    // A float counter on purpose: its rounding is what makes the bar take
+    // 281 steps when the configuration never comes.
+    float t = 0;
+    do {
+        if (fetchComplete) break;
+        t += kTick;
+        SetFill(t / kFillSeconds);
+        ++waits_;
+        co_await WaitSeconds{kTick};
+    } while (t <= kFillSeconds);
+    SetFill(1);
+    co_await WaitSeconds{kMenuDelay};
+    SceneManager::LoadScene("main");
+}

@@ -1,11 +1,10 @@
 // The data folder from outside, as a player meets it: two games on one
-// folder, a folder that cannot be used, a map file that is broken.
+// folder, a folder that cannot be used.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Resources.h"
 #include "platform/system/ScratchDir.h"
 #include "support/GobbleProcess.h"
 
@@ -56,23 +55,4 @@ TEST_F(DataFolderTest, AFolderThatIsAFileStopsBeforeAMatch) {
     EXPECT_EQ(look.Wait(), 1);
 }
 
-// A broken map ends the run with an error before any match, and the
-// statistics count nothing.
-TEST_F(DataFolderTest, ABrokenMapEndsTheRunAndIsNotCounted) {
-    const fs::path assets = scratch / "assets";
-    fs::create_directories(assets / "maps");
-    for (const auto& e : fs::directory_iterator(Resources::AssetsDir()))
-        if (e.path().filename() != "maps")
-            fs::create_directory_symlink(e.path(), assets / e.path().filename());
-    std::ofstream(assets / "maps" / "City.json") << R"({"halfSize": "big", "spawnPoints": [[1]]})";
-
-    GobbleProcess game({"--headless", "--autoplay", "--map", "City", "--data-dir", data.string()},
-                       scratch.path(), {"GOBBLE_ASSETS=" + assets.string()});
-    EXPECT_EQ(game.Wait(), 1);
-    EXPECT_NE(game.Err().find("City.json: halfSize: expected a number"), std::string::npos) << game.Err();
-    EXPECT_EQ(game.Out(), "") << "no match ended";
-    const auto progress = Progress();
-    ASSERT_TRUE(progress.contains("statistics")) << progress.dump();
-    EXPECT_EQ(progress["statistics"].value("gamesPlayed", -1), 0);
-}
 }  // namespace

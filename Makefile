@@ -20,11 +20,18 @@ play: build
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
+# ASan+UBSan over every test; leaks inside third-party libraries (and only
+# those) are suppressed by the reviewed list in tests/sanitizers/lsan.supp.
 test-asan:
-	@$(MAKE) --no-print-directory test BUILD=build-asan CMAKE_FLAGS=-DGOBBLE_SANITIZE=address
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	  $(MAKE) --no-print-directory test BUILD=build-asan CMAKE_FLAGS=-DGOBBLE_SANITIZE=address
 
-test-tsan:
-	@$(MAKE) --no-print-directory test BUILD=build-tsan CMAKE_FLAGS=-DGOBBLE_SANITIZE=thread CTEST_ARGS="-L threads"
+# TSan over the programs whose tests are labelled threads: only those are built.
+TSAN_PROGRAMS ?= $(sort $(foreach d,$(shell find tests -type d -name '*threads*'),test_$(subst /,_,$(patsubst tests/%,%,$(d)))))
+test-tsan: deps
+	@cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOBBLE_SANITIZE=thread $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-tsan -j $(JOBS) --target $(TSAN_PROGRAMS)
+	@ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
 
 # Every parser under libFuzzer (clang), FUZZ_SECONDS each over its seed corpus.
 FUZZ_SECONDS ?= 60

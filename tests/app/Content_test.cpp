@@ -54,6 +54,27 @@ TEST_F(ContentTest, ABrokenMapEndsTheRunAndIsNotCounted) {
     EXPECT_EQ(progress["statistics"].value("gamesPlayed", -1), 0);
 }
 
+// A table value of the wrong type or range keeps its built-in value, named
+// in the log; the rest of the file still applies and the match plays.
+TEST_F(ContentTest, BadTableValuesKeepTheirBuiltInValues) {
+    const fs::path assets = AssetsReplacing("match");
+    std::ifstream shipped(fs::path(Resources::AssetsDir()) / "match" / "classic.json");
+    auto tables = nlohmann::json::parse(shipped);
+    tables["enemyCount"] = 1e30;
+    tables["countdownSeconds"] = "soon";
+    fs::remove(assets / "match" / "classic.json");
+    std::ofstream(assets / "match" / "classic.json") << tables.dump();
+
+    GobbleProcess game = Run(
+        {"--headless", "--autoplay", "--map", "City", "--seed", "3", "--matches", "1", "--seconds", "600"},
+        assets);
+    EXPECT_EQ(game.Wait(std::chrono::seconds(120)), 0) << game.Err();
+    EXPECT_NE(game.Err().find("classic.json: enemyCount: expected a number"), std::string::npos)
+        << game.Err();
+    EXPECT_NE(game.Err().find("classic.json: countdownSeconds: expected a number"), std::string::npos);
+    EXPECT_NE(game.Out().find("\"event\":\"match_end\""), std::string::npos);
+}
+
 // Without the classic tables file (or with an empty one) the built-in tables
 // stand in, and they must still make a match that ends.
 TEST_F(ContentTest, DISABLED_TheBuiltInTablesPlayAWholeMatch) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -11,6 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
+
+// Where harnesses that need files keep them: memory-backed when it can be,
+// since a store's every commit waits for the disk.
+std::filesystem::path FuzzFolder();
 
 // Parsers log what they refuse; thousands of lines a second would drown the fuzzer's own output.
 void QuietLog();

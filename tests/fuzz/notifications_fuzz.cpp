@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path folder = [] {
         QuietLog();
-        auto dir = std::filesystem::temp_directory_path() / ("gobble-fuzz-notes-" + std::to_string(getpid()));
+        auto dir = FuzzFolder() / ("gobble-fuzz-notes-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         return dir;
     }();

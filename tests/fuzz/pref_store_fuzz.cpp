@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     namespace fs = std::filesystem;
     static const fs::path folder = [] {
         QuietLog();
-        return fs::temp_directory_path() / ("gobble-fuzz-prefs-" + std::to_string(getpid()));
+        return FuzzFolder() / ("gobble-fuzz-prefs-" + std::to_string(getpid()));
     }();
     fs::remove_all(folder);
     fs::create_directories(folder);

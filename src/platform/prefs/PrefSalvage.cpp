@@ -44,6 +44,11 @@ struct Collector {
     }
 };
 
+std::int64_t PageCount(sqlite3* db) {
+    Statement s(db, "PRAGMA page_count");
+    return s && sqlite3_step(s.s) == SQLITE_ROW ? sqlite3_column_int64(s.s, 0) : 0;
+}
+
 std::vector<std::string> IndexKeys(sqlite3* db, bool& complete) {
     std::set<std::string> keys;
     complete = true;
@@ -75,7 +80,10 @@ PrefSalvage PrefSalvage::From(sqlite3* db) {
     if (!whole) {
         Statement down(db, "SELECT rowid, key, type, value FROM prefs ORDER BY rowid DESC");
         if (down) c.Drain(down.s, lowestDescending);
-        if (lowestDescending == 0) lowestDescending = highestAscending + kMaxProbes;
+        // A page holds at most a few hundred of our rows, so the file's size
+        // bounds the rowids worth probing when neither scan got far.
+        if (lowestDescending == 0)
+            lowestDescending = highestAscending + 1 + std::min(kMaxProbes, PageCount(db) * 256);
         Statement one(db, "SELECT key, type, value FROM prefs WHERE rowid = ?1");
         for (std::int64_t id = highestAscending + 1;
              one && id < lowestDescending && id - highestAscending <= kMaxProbes; ++id) {

@@ -1,37 +1,42 @@
-# Gobble Arena: the two commands of the quick start, and a few more.
-BUILD ?= build
+# Gobble Arena: the two commands of the quick start, and a few more. The
+# build folders and their settings are CMakePresets.json's: dev (build/),
+# release, asan and tsan (build-<preset>/).
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-asan test-tsan fuzz durability bench format clean
+.PHONY: deps configure build play test test-asan test-tsan fuzz durability release package bench format clean
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja: | deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+build/build.ninja: | deps
+	@cmake --preset dev $(CMAKE_FLAGS) >/dev/null
 
-build: deps $(BUILD)/build.ninja
-	@cmake --build $(BUILD) -j $(JOBS)
+build-%/build.ninja: | deps
+	@cmake --preset $* $(CMAKE_FLAGS) >/dev/null
 
-play: build
-	@$(BUILD)/gobble $(ARGS)
+configure: build/build.ninja
+
+build: build/build.ninja
+	@cmake --build --preset dev -j $(JOBS)
+
+# Only what the game needs: no test program is built first.
+play: build/build.ninja
+	@cmake --build --preset dev -j $(JOBS) --target gobble
+	@build/gobble $(ARGS)
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	@ctest --preset dev -j $(JOBS) $(CTEST_ARGS)
 
-# ASan+UBSan over every test; leaks inside third-party libraries (and only
-# those) are suppressed by the reviewed list in tests/sanitizers/lsan.supp.
-test-asan:
-	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
-	  $(MAKE) --no-print-directory test BUILD=build-asan CMAKE_FLAGS=-DGOBBLE_SANITIZE=address
+test-asan: build-asan/build.ninja
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
 
-# TSan over the programs whose tests are labelled threads: only those are built.
-TSAN_PROGRAMS ?= $(sort $(foreach d,$(shell find tests -type d -name '*threads*'),test_$(subst /,_,$(patsubst tests/%,%,$(d)))))
-test-tsan: deps
-	@cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOBBLE_SANITIZE=thread $(CMAKE_FLAGS) >/dev/null
-	@cmake --build build-tsan -j $(JOBS) --target $(TSAN_PROGRAMS)
-	@ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
+# The threaded parts (preference store, SDK workers, log); the window tests
+# under the thread sanitizer only take long.
+test-tsan: build-tsan/build.ninja
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS) -LE 'screenshot' $(CTEST_ARGS)
 
 # Every parser under libFuzzer (clang), FUZZ_SECONDS each over its seed corpus.
 FUZZ_SECONDS ?= 60
@@ -42,14 +47,25 @@ fuzz: deps
 
 # Kill -9 at random moments, then check the store and the progress: TRIALS times.
 TRIALS ?= 20
-durability: build
-	@tools/durability $(TRIALS) --build $(BUILD)
+durability: build/build.ninja
+	@cmake --build --preset dev -j $(JOBS) --target gobble
+	@tools/durability $(TRIALS) --build build
+
+# A packager's build (-O3, warnings stay warnings) and its suite.
+release: build-release/build.ninja
+	@cmake --build --preset release -j $(JOBS)
+	@ctest --preset release -j $(JOBS) $(CTEST_ARGS)
+
+# The .deb: only the game is built for it.
+package: build-release/build.ninja
+	@cmake --build --preset release -j $(JOBS) --target gobble
+	@cpack --preset release
 
 bench: build
-	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
+	@for b in build/bench_*; do echo "== $$b"; $$b; done
 
 format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	@rm -rf build build-asan build-tsan build-fuzz
+	@rm -rf build build-release build-asan build-tsan build-fuzz

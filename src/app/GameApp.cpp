@@ -26,6 +26,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/DataFolderLock.h"
 #include "platform/system/Log.h"
+#include "platform/ui/UiFocus.h"
 #ifdef GOBBLE_HAS_WINDOW
 #include "app/looks/Looks.h"
 #include "platform/window/sdl/WindowMain.h"
@@ -84,6 +85,8 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
         if (Application::QuitRequested()) break;
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
+        if (const std::string shot = ScriptedInput::TakeScreenshotRequest(); !shot.empty())
+            Log::Warning("input script: screenshots need the window; {} skipped", shot);
         if (const MenuPilot* pilot = MenuPilot::Current()) {
             // The pilot presses restart and menu itself, and knows when the loop is over.
             if (pilot->done()) break;
@@ -130,7 +133,11 @@ int RunGame(const Options& given) {
             return 1;
         }
     }
-    Log::Open(dataDir);
+    // An explicit data folder is a self-contained run (a test, a second
+    // profile): its log stays beside it instead of in the player's own.
+    Log::Open(!o.logDir.empty()    ? std::filesystem::path(o.logDir)
+              : !o.dataDir.empty() ? std::filesystem::path(o.dataDir)
+                                   : Application::DefaultLogPath());
     if (memoryOnly) {
         PlayerPrefs::UseMemoryOnly();
     } else if (!PlayerPrefs::Open(dataDir) && !PlayerPrefs::IsReadOnly()) {
@@ -203,6 +210,10 @@ int RunGame(const Options& given) {
         std::cerr << "gobble: --screenshot draws in a window; leave out --headless\n";
         return 2;
     }
+    if (headless && !o.record.empty()) {
+        std::cerr << "gobble: --record writes what you do in the window; leave out --headless\n";
+        return 2;
+    }
     if (!headless && !OpenWindow(window)) {
         if (!o.screenshot.empty()) {
             std::cerr << "gobble: --screenshot needs a display (try xvfb-run)\n";
@@ -229,6 +240,10 @@ int RunGame(const Options& given) {
         if (o.autoplay) MenuPilot::Install({o.matches, o.mode, o.map});
     }
     HeadlessMatches::InstallRankingProbe();
+    // Keyboard and gamepad players reach every button too.
+    GameObject* focus = GameObject::Create("UiFocus");
+    focus->AddComponent<UiFocus>();
+    GameObject::DontDestroyOnLoad(focus);
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.
     ProgressionServices::CreatePersistent();

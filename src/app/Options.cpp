@@ -5,8 +5,11 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "platform/system/Application.h"
 
 namespace {
 // Numbers are read by hand: CLI11 wraps "-1" into an unsigned seed, lets "nan"
@@ -48,7 +51,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                  "run without a window, at fixed 1/60 s frames, as fast as possible");
     app.add_option("--seed", seed, "seed of the game's random generator (same seed, same run)")
         ->check(NumberIn<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
-    app.add_option("--data-dir", o.dataDir, "folder for the preference store and the log");
+    app.add_option("--data-dir", o.dataDir,
+                   "folder for the preference store (default ~/.local/share/gobble-arena)");
+    app.add_option("--log-dir", o.logDir,
+                   "folder for log.txt (default: the --data-dir if given, else ~/.local/state/gobble-arena)");
     app.add_option("--scene", o.scene, "scene to start in (City, SciFi, Pirate, Town, main, ...)");
     app.add_option("--mode", o.mode, "match mode to play")->check(CLI::IsMember({"normal", "battle"}));
     app.add_option("--map", o.map, "map to play")->check(CLI::IsMember({"City", "SciFi", "Pirate", "Town"}));
@@ -69,8 +75,19 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--input-script", o.inputScript, "play the input steps of this file (a recording too)");
     app.add_option("--record", o.record,
                    "window: write what you do, with the seed and options, to this file");
+    app.set_version_flag("--version",
+                         std::string(Application::productName) + " " + std::string(Application::version));
+    app.footer(
+        "Exit codes:\n"
+        "  0  the run ended normally (or --help, --version)\n"
+        "  1  the game could not run: no display for a window, a screenshot that failed\n"
+        "  2  a bad command line: an unknown option, value or scene");
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
+        exitCode = 0;
+        return std::nullopt;
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         exitCode = 0;

@@ -9,6 +9,7 @@ struct Options {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;            // empty: the XDG data folder
+    std::string logDir;             // empty: dataDir if given, else the XDG state folder
     std::string scene;              // empty: the first scene of the build
     std::string mode;               // "normal" | "battle" (empty: the stored choice)
     std::string map;                // a map name, stored as the current map
@@ -28,5 +29,6 @@ struct Options {
 };
 
 // Parses argv. On a bad command line writes a one-line error to stderr and
-// returns exit code 2 in `exitCode`; on --help prints usage and returns 0.
+// returns exit code 2 in `exitCode`; on --help or --version prints to stdout
+// and returns 0.
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode);

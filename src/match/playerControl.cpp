@@ -234,7 +234,9 @@ void playerControl::ShowPopup(int points) {
     const Text* tmpl = scoreAddText.get();
     if (!tmpl) return;
     Text* popup = ClonePopup(*tmpl);
-    popupText_.assign("+");
+    // Not assign("+"): GCC 12 at -O3 warns of an overlapping copy there (-Wrestrict).
+    popupText_.clear();
+    popupText_.push_back('+');
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, points);
     popupText_.append(buf, r.ptr);

@@ -30,7 +30,7 @@ protected:
     }
     GobbleProcess Run(std::vector<std::string> args, const fs::path& assets) {
         args.insert(args.end(), {"--data-dir", (scratch / "data").string()});
-        return GobbleProcess(args, scratch.path(), {"GOBBLE_ASSETS=" + assets.string()});
+        return GobbleProcess(args, scratch.path(), {"GOBBLE_ASSETS_DIR=" + assets.string()});
     }
     ScratchDir scratch;
 };

@@ -1,6 +1,7 @@
 #include "app/content/Content.h"
 
 #include "app/content/MapScene.h"
+#include "app/content/PortraitScene.h"
 #include "app/content/Templates.h"
 #include "app/menu/MenuScene.h"
 #include "app/menu/SplashScene.h"
@@ -19,4 +20,5 @@ void RegisterContent() {
         const std::string name = maps[i];
         SceneManager::Register(name, 3 + i, [name] { BuildMapScene(name); });
     }
+    PortraitScene::Register();
 }

@@ -6,12 +6,26 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/media/Bitmap.h"
+#include "platform/system/Log.h"
 
 namespace {
+// A folder holds our assets when it has the game's configuration in it.
+bool HoldsAssets(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(dir / "GameConfig.json", ec);
+}
+
+std::filesystem::path ExecutableDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
 std::string& AssetsDirStorage() {
     static std::string dir = [] {
-        if (const char* env = std::getenv("GOBBLE_ASSETS"); env && *env) return std::string(env);
-        return std::string(GOBBLE_SOURCE_ASSETS);
+        std::string found = Resources::FindAssetsDir(std::getenv("GOBBLE_ASSETS_DIR"), ExecutableDir());
+        if (found.empty()) Log::Error("Resources: no assets folder found; set GOBBLE_ASSETS_DIR");
+        return found;
     }();
     return dir;
 }
@@ -30,6 +44,22 @@ bool IsSafeName(std::string_view name) {
     return name.find('\0') == std::string_view::npos;
 }
 }  // namespace
+
+std::string Resources::FindAssetsDir(const char* override, const std::filesystem::path& exeDir) {
+    // An explicit choice is taken as it is: a wrong one should fail loudly, not
+    // quietly fall back to another copy of the game's data.
+    if (override && *override) return override;
+    if (exeDir.empty()) return {};
+    if (const auto installed = exeDir.parent_path() / "share" / "gobble-arena"; HoldsAssets(installed))
+        return installed.lexically_normal().string();
+    // A build folder sits somewhere inside the source tree (build/, build-asan/,
+    // build/release/...): the nearest assets/ above it is the tree's own.
+    for (auto dir = exeDir; !dir.empty(); dir = dir.parent_path()) {
+        if (HoldsAssets(dir / "assets")) return (dir / "assets").lexically_normal().string();
+        if (dir == dir.root_path()) break;
+    }
+    return {};
+}
 
 const std::string& Resources::AssetsDir() { return AssetsDirStorage(); }
 void Resources::SetAssetsDir(std::string dir) { AssetsDirStorage() = std::move(dir); }

@@ -5,13 +5,14 @@
 // folder.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -32,8 +33,13 @@ public:
     // Builds a fresh, active object tree in the active scene and returns its root.
     using TemplateBuilder = std::function<GameObject*()>;
 
-    // The assets folder: $GOBBLE_ASSETS, else the folder the build was made from.
+    // The assets folder, found once: $GOBBLE_ASSETS_DIR, else the installed
+    // share/gobble-arena beside the executable's bin folder, else the assets/
+    // of the source tree the executable was built in (a developer's build).
     static const std::string& AssetsDir();
+    // The search behind AssetsDir: `override` is the environment's value (may
+    // be null), `exeDir` the executable's folder. Empty when nothing fits.
+    static std::string FindAssetsDir(const char* override, const std::filesystem::path& exeDir);
     static void SetAssetsDir(std::string dir);
 
     // A text asset: assets/<name> with the first extension that exists of
@@ -45,8 +51,8 @@ public:
     static bool HasTemplate(std::string_view name);
     // Clones the template at a position and rotation, optionally under a parent.
     // Null when no template of that name is registered.
-    static GameObject* Instantiate(std::string_view name, Vec3 position = {}, Quat rotation = Quat{1, 0, 0, 0},
-                                   Transform* parent = nullptr);
+    static GameObject* Instantiate(std::string_view name, Vec3 position = {},
+                                   Quat rotation = Quat{1, 0, 0, 0}, Transform* parent = nullptr);
 
     // assets/<name>.png (or .jpg), or a texture registered by code (generated or
     // downloaded). Cached; null when there is none or it does not decode.

@@ -102,22 +102,33 @@ bool Spawn(const std::string& program, const std::string& url) {
 }
 }  // namespace
 
+namespace {
+std::string HomeDir() {
+    if (const char* env = std::getenv("HOME"); env && *env) return env;
+    passwd entry{};
+    passwd* found = nullptr;
+    char buf[4096];
+    if (::getpwuid_r(::getuid(), &entry, buf, sizeof buf, &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+// An XDG base folder: the variable when it holds an absolute path (relative
+// ones are to be ignored, as the base-directory rules say), else <home>/<fallback>.
+fs::path XdgDir(const char* variable, const char* fallback, const char* lastResort) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return fs::path(xdg) / "gobble-arena";
+    const std::string home = HomeDir();
+    if (home.empty()) return fs::path(lastResort);
+    return fs::path(home) / fallback / "gobble-arena";
+}
+}  // namespace
+
 fs::path Application::DefaultDataPath() {
-    // Relative XDG paths are to be ignored, as the base-directory rules say.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        return fs::path(xdg) / "gobble-arena";
-    std::string home;
-    if (const char* env = std::getenv("HOME"); env && *env) {
-        home = env;
-    } else {
-        passwd entry{};
-        passwd* found = nullptr;
-        char buf[4096];
-        if (::getpwuid_r(::getuid(), &entry, buf, sizeof buf, &found) == 0 && found && found->pw_dir)
-            home = found->pw_dir;
-    }
-    if (home.empty()) return fs::path("gobble-arena-data");
-    return fs::path(home) / ".local" / "share" / "gobble-arena";
+    return XdgDir("XDG_DATA_HOME", ".local/share", "gobble-arena-data");
+}
+
+fs::path Application::DefaultLogPath() {
+    return XdgDir("XDG_STATE_HOME", ".local/state", "gobble-arena-state");
 }
 
 fs::path Application::PersistentDataPath() {

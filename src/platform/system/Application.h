@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/Version.h"
+
 class Application {
 public:
     static constexpr std::string_view identifier = "com.halvorn.gobblearena";
     static constexpr std::string_view productName = "Gobble Arena";
-    static constexpr std::string_view version = "1.0.0";
+    static constexpr std::string_view version = GOBBLE_VERSION;
 #if defined(GOBBLE_DEVELOPMENT_BUILD)
     static constexpr bool isDevelopmentBuild = true;
 #else
@@ -32,6 +34,9 @@ public:
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path dir);
     static std::filesystem::path DefaultDataPath();
+    // Where the log goes unless told otherwise: $XDG_STATE_HOME/gobble-arena,
+    // falling back to ~/.local/state/gobble-arena. Not created here.
+    static std::filesystem::path DefaultLogPath();
 
     // Hands the URL to the system opener (xdg-open on PATH) as one argument,
     // without a shell, and returns at once. False, with a log line, when the URL

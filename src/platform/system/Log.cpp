@@ -1,5 +1,6 @@
 #include "platform/system/Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +11,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::FILE* file = nullptr;
+    std::filesystem::path path;
+    std::uintmax_t size = 0;  // bytes in the open file
+    std::uintmax_t maxBytes = Log::kMaxBytes;
     bool echo = true;
     Log::Level echoFrom = Log::Level::Info;
     std::deque<Log::Line> recent;
@@ -34,13 +38,27 @@ std::string Timestamp() {
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
     return fmt::format("{}.{:03}", buf, millis);
 }
+
+// The current file becomes log.txt.1 (the one before is dropped) and a fresh
+// log.txt takes its place: a long-lived install keeps at most two caps' worth.
+// Called with the state locked.
+void Rotate(LogState& s) {
+    if (s.file) std::fclose(s.file);
+    std::error_code ec;
+    std::filesystem::rename(s.path, std::filesystem::path(s.path) += ".1", ec);
+    s.file = std::fopen(s.path.c_str(), "a");
+    s.size = 0;
+}
 }  // namespace
 
 std::string_view Log::LevelName(Level level) {
     switch (level) {
-        case Level::Info: return "Info";
-        case Level::Warning: return "Warning";
-        case Level::Error: return "Error";
+        case Level::Info:
+            return "Info";
+        case Level::Warning:
+            return "Warning";
+        case Level::Error:
+            return "Error";
     }
     return "Info";
 }
@@ -54,24 +72,34 @@ void Log::Write(Level level, std::string_view message) {
         std::fputs(line.c_str(), s.file);
         // Each line goes out at once: the line before a crash is the one we need.
         std::fflush(s.file);
+        s.size += line.size();
+        if (s.size >= s.maxBytes) Rotate(s);
     }
     if (s.recent.size() == kRecentCapacity) s.recent.pop_front();
     s.recent.push_back(Line{level, std::string(message)});
 }
 
-bool Log::Open(const std::filesystem::path& dataDir) {
+bool Log::Open(const std::filesystem::path& dir, std::uintmax_t maxBytes) {
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    const std::filesystem::path path = dataDir / "log.txt";
-    std::FILE* file = std::fopen(path.c_str(), "a");
+    std::filesystem::create_directories(dir, ec);
+    const std::filesystem::path path = dir / "log.txt";
+    bool opened = false;
     {
         LogState& s = State();
         std::lock_guard lock(s.mutex);
         if (s.file) std::fclose(s.file);
-        s.file = file;
+        s.path = path;
+        s.maxBytes = std::max<std::uintmax_t>(maxBytes, 1);
+        s.file = std::fopen(path.c_str(), "a");
+        if (s.file) {
+            const auto size = std::filesystem::file_size(path, ec);
+            s.size = ec ? 0 : size;
+            if (s.size >= s.maxBytes) Rotate(s);
+        }
+        opened = s.file != nullptr;
     }
-    if (!file) Warning("Log: cannot open {}; logging to stderr only", path.string());
-    return file != nullptr;
+    if (!opened) Warning("Log: cannot open {}; logging to stderr only", path.string());
+    return opened;
 }
 
 void Log::Close() {

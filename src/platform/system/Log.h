@@ -1,16 +1,17 @@
 // The diagnostic log: plain text lines, one per message, appended to log.txt
-// in the data folder and echoed to stderr. Never stdout: the headless runner
+// in the log folder (the app picks it) and echoed to stderr. Never stdout: the headless runner
 // speaks JSON lines there and a stray message would break its reader.
 // Safe to call from any thread (SDK workers log too).
 #pragma once
+#include <fmt/format.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 class Log {
 public:
@@ -42,9 +43,12 @@ public:
 
     static void Write(Level level, std::string_view message);
 
-    // Appends to <dataDir>/log.txt from now on (closing a file opened before).
-    // Returns false, and keeps logging to stderr only, when the file cannot be opened.
-    static bool Open(const std::filesystem::path& dataDir);
+    // Appends to <dir>/log.txt from now on (closing a file opened before),
+    // creating the folder. Once the file reaches `maxBytes` it moves to
+    // log.txt.1 and a new one starts. Returns false, and keeps logging to
+    // stderr only, when the file cannot be opened.
+    static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+    static bool Open(const std::filesystem::path& dir, std::uintmax_t maxBytes = kMaxBytes);
     static void Close();
     static void SetEcho(bool toStderr);
     // Echoes to stderr only lines of this level and above (the file gets all).

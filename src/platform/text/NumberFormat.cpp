@@ -51,7 +51,10 @@ std::string NumberFormat::ShortestFloat(float value) {
     const int maxDigits = std::max(static_cast<int>(digits.size()), 7);
     if (point > maxDigits || point < -3) {
         out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         const int e = point - 1;
         out += e < 0 ? "E-" : "E+";
         if (std::abs(e) < 10) out += '0';

@@ -78,6 +78,17 @@ TEST_F(ApplicationTest, DataFolderDefaultsAndIsCreatedOnDemand) {
     EXPECT_TRUE(fs::is_directory(dir / "chosen" / "data"));
 }
 
+TEST_F(ApplicationTest, LogFolderFollowsTheStateBaseFolder) {
+    {
+        EnvVar xdg("XDG_STATE_HOME", (dir / "state").string());
+        EXPECT_EQ(Application::DefaultLogPath(), dir / "state" / "gobble-arena");
+    }
+    EnvVar xdg("XDG_STATE_HOME", std::string("relative"));  // not absolute: ignored
+    EnvVar home("HOME", (dir / "home").string());
+    EXPECT_EQ(Application::DefaultLogPath(), dir / "home" / ".local" / "state" / "gobble-arena");
+    EXPECT_FALSE(fs::exists(dir / "home")) << "asking for the folder must not create it";
+}
+
 TEST_F(ApplicationTest, TestOpenerSeesTheUrlUnchanged) {
     std::vector<std::string> opened;
     Application::SetUrlOpener([&](const std::string& url) {
@@ -94,9 +105,10 @@ TEST_F(ApplicationTest, TestOpenerSeesTheUrlUnchanged) {
 TEST_F(ApplicationTest, RefusesTextThatIsNoUrl) {
     int calls = 0;
     Application::SetUrlOpener([&](const std::string&) { return ++calls > 0; });
-    for (std::string_view bad : {std::string_view(""), std::string_view("--help"), std::string_view("/etc/passwd"),
-                                 std::string_view("no scheme here"), std::string_view("1http://x"),
-                                 std::string_view(":x"), std::string_view("https://a\0b", 11)}) {
+    for (std::string_view bad :
+         {std::string_view(""), std::string_view("--help"), std::string_view("/etc/passwd"),
+          std::string_view("no scheme here"), std::string_view("1http://x"), std::string_view(":x"),
+          std::string_view("https://a\0b", 11)}) {
         EXPECT_FALSE(Application::OpenURL(bad)) << bad;
     }
     EXPECT_EQ(calls, 0);
@@ -104,7 +116,8 @@ TEST_F(ApplicationTest, RefusesTextThatIsNoUrl) {
 }
 
 std::string WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !fs::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let the script finish writing
     std::ifstream in(file);
     std::stringstream ss;
@@ -117,13 +130,14 @@ TEST_F(ApplicationTest, SystemOpenerGetsTheUrlAsOneArgumentWithoutAShell) {
     const fs::path bin = dir / "bin";
     fs::create_directories(bin);
     const fs::path script = bin / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\necho chatter\nprintf '%s|' \"$#\" \"$@\" > \"" << (dir / "args.tmp").string()
-                          << "\"\nmv \"" << (dir / "args.tmp").string() << "\" \"" << (dir / "args").string()
-                          << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\necho chatter\nprintf '%s|' \"$#\" \"$@\" > \""
+                          << (dir / "args.tmp").string() << "\"\nmv \"" << (dir / "args.tmp").string()
+                          << "\" \"" << (dir / "args").string() << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
     EnvVar path("PATH", bin.string() + ":/usr/bin:/bin");
 
-    const std::string url = "https://example.com/a b?q=1;touch " + (dir / "pwned").string() + "&x=$(id)`id`'\"";
+    const std::string url =
+        "https://example.com/a b?q=1;touch " + (dir / "pwned").string() + "&x=$(id)`id`'\"";
     ::testing::internal::CaptureStdout();
     ASSERT_TRUE(Application::OpenURL(url));
     const std::string args = WaitForFile(dir / "args");

@@ -83,6 +83,40 @@ TEST_F(LogTest, AppendsToTheFileAndNeverWritesStdout) {
     EXPECT_EQ(AfterStamp(lines[1]), "[Error] second run");
 }
 
+TEST_F(LogTest, FullFileMovesAsideAndANewOneStarts) {
+    const std::string line(99, 'x');  // with the stamp and level, well over 100 bytes a line
+    ASSERT_TRUE(Log::Open(dir.path(), 1000));
+    for (int i = 0; i < 15; ++i) Log::Info("{} {}", i, line);
+    Log::Close();
+
+    auto lines = ReadLines(dir / "log.txt.1");
+    const auto current = ReadLines(dir / "log.txt");
+    EXPECT_FALSE(lines.empty());
+    EXPECT_FALSE(current.empty());
+    EXPECT_LE(std::filesystem::file_size(dir / "log.txt.1"), 1000u + 200u);
+    // The cut loses nothing: the old file and the new one hold the last lines in order.
+    lines.insert(lines.end(), current.begin(), current.end());
+    ASSERT_LE(lines.size(), 15u);
+    const std::size_t first = 15 - lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(AfterStamp(lines[i]), fmt::format("[Info] {} {}", first + i, line));
+    EXPECT_FALSE(std::filesystem::exists(dir / "log.txt.2")) << "one old file is kept, not a chain";
+}
+
+TEST_F(LogTest, StartingOnAnOversizedFileRotatesItFirst) {
+    {
+        std::ofstream big(dir / "log.txt");
+        big << std::string(5000, 'o') << "\n";
+    }
+    ASSERT_TRUE(Log::Open(dir.path(), 1000));
+    Log::Info("fresh start");
+    Log::Close();
+    EXPECT_EQ(std::filesystem::file_size(dir / "log.txt.1"), 5001u);
+    const auto lines = ReadLines(dir / "log.txt");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(AfterStamp(lines[0]), "[Info] fresh start");
+}
+
 TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
     ASSERT_TRUE(Log::Open(dir.path()));
     constexpr int kThreads = 8, kLines = 200;

@@ -20,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/sdl/TextPainter.h"
 #include "platform/ui/sdl/UiFonts.h"
@@ -74,6 +75,13 @@ void UiPainter::Quad(const Node& n, ImTextureID texture, ImVec2 uv0, ImVec2 uv1,
 }
 
 void UiPainter::PaintImage(const Image& image, const Node& n, const Button* button) {
+    if (button && button == UiFocus::focused() && n.alpha > 0.5f) {
+        // The keyboard's and gamepad's focus: a ring just outside the button.
+        const float pad = 4 * n.scale;
+        const Rect& r = n.rect;
+        list_->AddRect(Top({r.x - pad, r.y + r.height + pad}), Top({r.x + r.width + pad, r.y - pad}),
+                       TextPainter::Pack({1.0f, 0.85f, 0.25f, n.alpha}), 8 * n.scale, 0, 3 * n.scale);
+    }
     const Color color = Faded(Tint(button, image.color), n.alpha);
     if (color.a <= 0.002f) return;
     const ImU32 packed = TextPainter::Pack(color);

@@ -1,5 +1,5 @@
 // How many particles an effect shows, and where, from its timeline alone.
-#include "platform/render/sdl/ParticleField.cpp"
+#include "platform/render/sdl/ParticleField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The generated shapes: the sizes renderers are promised, faces that point
 // outwards with windings that agree, and models merged without turning a
 // mirrored part inside out.
-#include "platform/render/sdl/MeshBuilder.cpp"
+#include "platform/render/sdl/MeshBuilder.h"
 
 #include <gtest/gtest.h>
 

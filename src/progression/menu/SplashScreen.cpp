@@ -1,6 +1,7 @@
 #include "progression/menu/SplashScreen.h"
 
 #include "framework/core/events/EventSystem.h"
+#include "framework/fire/RemoteConfig.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,8 @@ EventSystem::Listener FetchListener(SplashScreen* s) {
 void SplashScreen::Start() {
     EventSystem::RegisterEventListener(HalvornEvent::OnRemoteConfigFechComplete, FetchListener(this));
     listening_ = true;
+    // Applied while an earlier screen (consent) was up: no raise is coming.
+    if (Halvorn::Fire::RemoteConfig::ConfigurationApplied()) fetchComplete = true;
     StartRoutine(Loading());
 }
 

@@ -46,6 +46,8 @@ KeyCode Map(SDL_Keycode k) {
             return KeyCode::Home;
         case SDLK_END:
             return KeyCode::End;
+        case SDLK_F9:
+            return KeyCode::F9;
         case SDLK_F11:
             return KeyCode::F11;
         default:

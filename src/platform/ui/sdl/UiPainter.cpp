@@ -24,6 +24,7 @@
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/sdl/TextPainter.h"
 #include "platform/ui/sdl/UiFonts.h"
+#include "platform/video/sdl/VideoTextures.h"
 
 namespace {
 ImTextureID Id(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)); }
@@ -136,6 +137,12 @@ void UiPainter::PaintRawImage(const RawImage& image, const Node& n) {
     const Color color = Faded(image.color, n.alpha);
     if (color.a <= 0.002f || image.texture.empty()) return;
     const Rect uv = image.uvRect;
+    // A video's picture, decoded from the file (rows top to bottom).
+    if (const GLuint video = context_.videos ? context_.videos->Get(image.texture) : 0) {
+        Quad(n, Id(video), {uv.x, 1 - uv.y - uv.height}, {uv.x + uv.width, 1 - uv.y},
+             TextPainter::Pack(color), n.rect);
+        return;
+    }
     if (RenderTargets::Target* t = context_.targets->Find(image.texture); t && t->color) {
         t->shownFrame = context_.frame;
         // Render textures have their first row at the bottom.

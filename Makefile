@@ -4,7 +4,7 @@
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-asan test-tsan release package bench format clean
+.PHONY: deps configure build play test test-asan test-tsan fuzz durability release package bench format clean
 
 deps:
 	@scripts/install-deps
@@ -38,6 +38,19 @@ test-tsan: build-tsan/build.ninja
 	@cmake --build --preset tsan -j $(JOBS)
 	@ctest --preset tsan -j $(JOBS) -LE 'screenshot' $(CTEST_ARGS)
 
+# Every parser under libFuzzer (clang), FUZZ_SECONDS each over its seed corpus.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOBBLE_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+	@tests/fuzz/run-all build-fuzz $(FUZZ_SECONDS)
+
+# Kill -9 at random moments, then check the store and the progress: TRIALS times.
+TRIALS ?= 20
+durability: build/build.ninja
+	@cmake --build --preset dev -j $(JOBS) --target gobble
+	@tools/durability $(TRIALS) --build build
+
 # A packager's build (-O3, warnings stay warnings) and its suite.
 release: build-release/build.ninja
 	@cmake --build --preset release -j $(JOBS)
@@ -55,4 +68,4 @@ format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	@rm -rf build build-release build-asan build-tsan
+	@rm -rf build build-release build-asan build-tsan build-fuzz

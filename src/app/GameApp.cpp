@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@
 #include "platform/sdk/ads/LocalAdNetwork.h"
 #include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "platform/system/Application.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/Log.h"
 #include "platform/ui/UiFocus.h"
 #ifdef GOBBLE_HAS_WINDOW
@@ -42,6 +44,8 @@
 #include "progression/ProgressionServices.h"
 
 namespace {
+namespace fs = std::filesystem;
+
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // After a match ends headless, the "player" presses restart this much later.
 constexpr double kRestartDelayReal = 2.0;
@@ -69,11 +73,28 @@ std::string FirstScene() {
     return "main";
 }
 
+// A look at the saved progress. It takes no lock, so it works beside a
+// running game, and it never creates, moves or changes the store.
+int PrintProgress(const std::filesystem::path& dataDir, bool memoryOnly) {
+    std::error_code ec;
+    if (memoryOnly) {
+        PlayerPrefs::UseMemoryOnly();
+    } else if ((fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec)) ||
+               !PlayerPrefs::OpenReadOnly(dataDir)) {
+        std::cerr << "gobble: cannot read the saved progress in " << dataDir.string() << "\n";
+        return 1;
+    }
+    std::cout << ProgressReport::ToJson() << std::endl;
+    PlayerPrefs::Close();
+    return 0;
+}
+
 int RunHeadless(const Options& o, MatchReporter& reporter) {
     double restartAt = -1;
     int seen = 0;
     for (;;) {
         Engine::Get().Frame(kHeadlessFrame);
+        if (Application::QuitRequested()) break;
         FireServices::PaceWhileFetching(kHeadlessFrame);
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
@@ -118,28 +139,38 @@ int RunGame(const Options& given) {
     const auto dataDir = Application::PersistentDataPath();
     // The match's moments with --verbose; otherwise only what went wrong.
     Log::SetEchoLevel(o.verbose ? Log::Level::Info : Log::Level::Warning);
+    // An autopilot run without a data folder of its own is a test or a
+    // benchmark: it must not play on from, nor write over, the player's
+    // progress, and a seed must give the same run every time.
+    // An autopilot (or idle) run without a data folder of its own is a test or
+    // a benchmark: it must not play on from, nor write over, the player's
+    // progress, and a seed must give the same run every time.
+    const bool memoryOnly = (o.autoplay || o.idle) && o.dataDir.empty();
+    if (o.printProgress) return PrintProgress(dataDir, memoryOnly);
+
+    std::optional<DataFolderLock> owner;
+    if (!memoryOnly) {
+        owner.emplace(dataDir);
+        if (!owner->owned()) {
+            std::cerr << "gobble: " << owner->problem() << "\n";
+            return 1;
+        }
+    }
     // An explicit data folder is a self-contained run (a test, a second
     // profile): its log stays beside it instead of in the player's own.
     Log::Open(!o.logDir.empty()    ? std::filesystem::path(o.logDir)
               : !o.dataDir.empty() ? std::filesystem::path(o.dataDir)
                                    : Application::DefaultLogPath());
-    // An autopilot run without a data folder of its own is a test or a
-    // benchmark: it must not play on from, nor write over, the player's
-    // progress, and a seed must give the same run every time.
-    const bool unattended = o.autoplay || o.idle;
-    if (unattended && o.dataDir.empty())
+    if (memoryOnly) {
         PlayerPrefs::UseMemoryOnly();
-    else
-        PlayerPrefs::Open(dataDir);
+    } else if (!PlayerPrefs::Open(dataDir) && !PlayerPrefs::IsReadOnly()) {
+        // Playing on an empty profile would look like lost progress.
+        std::cerr << "gobble: the saved progress in " << (dataDir / PlayerPrefs::kFileName).string()
+                  << " cannot be opened (see the log); not starting\n";
+        return 1;
+    }
     HookPrefsIntoEngine();
     Random::InitState(o.seed);
-
-    if (o.printProgress) {
-        std::cout << ProgressReport::ToJson() << std::endl;
-        PlayerPrefs::Close();
-        Log::Close();
-        return 0;
-    }
 
     // A script's settings (a recording carries its seed and choices) apply
     // where the command line says nothing.
@@ -180,7 +211,7 @@ int RunGame(const Options& given) {
     // through the whole loop or a script presses the buttons. A window starts
     // at the top.
     const bool fromStart = o.fromStart || !o.inputScript.empty();
-    const bool startInMap = (unattended || o.headless) && !fromStart;
+    const bool startInMap = (o.autoplay || o.idle || o.headless) && !fromStart;
     const std::string scene = !o.scene.empty() ? o.scene
                               : startInMap     ? GameState::GetMapName()
                                                : FirstScene();
@@ -268,9 +299,11 @@ int RunGame(const Options& given) {
               o.seed);
 
 #ifdef GOBBLE_HAS_WINDOW
-    const int rc = headless ? RunHeadless(o, reporter) : RunWindowed(window);
+    const int rc = Application::QuitRequested() ? 0
+                   : headless                   ? RunHeadless(o, reporter)
+                                                : RunWindowed(window);
 #else
-    const int rc = RunHeadless(o, reporter);
+    const int rc = Application::QuitRequested() ? 0 : RunHeadless(o, reporter);
 #endif
     reporter.Flush();
 
@@ -280,5 +313,5 @@ int RunGame(const Options& given) {
     AdMediation::SetInstance(nullptr);
     GameServicesPlatform::Shutdown();
     Log::Close();
-    return rc;
+    return Application::QuitRequested().value_or(rc);
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefCounter.h"
 #include "platform/system/Log.h"
 #include "platform/ui/Text.h"
 
@@ -89,8 +90,8 @@ int MatchSetup::CloseMatch(MatchController& controller, Text* counter) {
 }
 
 void MatchSetup::StoreCounters(int eatenEnemies, int eatenObjects) {
-    PlayerPrefs::SetInt("eatenEnemies", PlayerPrefs::GetInt("eatenEnemies", 0) + eatenEnemies);
-    PlayerPrefs::SetInt("eatenObjects", PlayerPrefs::GetInt("eatenObjects", 0) + eatenObjects);
+    PrefCounter::AddTo("eatenEnemies", eatenEnemies);
+    PrefCounter::AddTo("eatenObjects", eatenObjects);
 }
 
 float MatchSetup::MoveSpeedMultiplier() {

@@ -1,6 +1,7 @@
 #include "match/bestScore.h"
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefCounter.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 #include "progression/wallet/CurrencyController.h"
@@ -12,5 +13,5 @@ void bestScore::showScore() {
     // The text keeps showing the previous best: beating it is news for next time.
     if (best < score) PlayerPrefs::SetInt("bestScore", score);
     if (auto* wallet = CurrencyController::Instance()) wallet->EarnPoints(score);
-    PlayerPrefs::SetInt("totalScore", PlayerPrefs::GetInt("totalScore", 0) + score);
+    PrefCounter::AddTo("totalScore", score);
 }

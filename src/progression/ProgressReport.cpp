@@ -161,7 +161,7 @@ ordered_json GameServicesBooks() {
 
 std::string ProgressReport::ToJson() {
     ordered_json j;
-    j["wallet"] = PlayerPrefs::GetInt(CurrencyController::kPointsKey, 0);
+    j["wallet"] = CurrencyController::StoredBalance();
     j["lifetimeEarned"] = Prefs::TotalPlayerEarnedCurrency();
     j["selectedHero"] = ToString(CharacterSelector::CurrentHero());
     j.update(Heroes());

@@ -84,6 +84,24 @@ TEST_F(ClassicMatchTest, RespawnAddsABotOnlyWhileSixteenOrFewerExist) {
     }
 }
 
+// Lifetime counters near the top of their 32 bits stay there after more
+// matches instead of wrapping to a large negative count.
+TEST_F(ClassicMatchTest, LifetimeCountersStopAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const char* key : {"totalScore", "eatenObjects", "eatenEnemies"}) PlayerPrefs::SetInt(key, kTop - 5);
+    for (int match = 0; match < 2; ++match) {
+        gameManage* gm = BuildMatch();
+        Step();
+        gm->player->GetComponent<playerControl>()->score = 1000;
+        gm->eatenObjects = 40;
+        gm->eatenEnemies = 3;
+        gm->gameOver();
+        Engine::Get().Shutdown();
+    }
+    for (const char* key : {"totalScore", "eatenObjects", "eatenEnemies"})
+        EXPECT_EQ(PlayerPrefs::GetInt(key), kTop) << key;
+}
+
 TEST_F(ClassicMatchTest, GameOverTwiceCreditsTheScoreOnce) {
     GameObject::Create("wallet")->AddComponent<CurrencyController>();
     const int before = PlayerPrefs::GetInt("points", 0);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Log.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/wallet/Prefs.h"
 
@@ -35,6 +37,20 @@ protected:
         return GameObject::Create("Wallet")->AddComponent<CurrencyController>();
     }
 };
+
+TEST_F(CurrencyControllerTest, ANegativeSavedBalanceReadsAsNothing) {
+    PlayerPrefs::SetInt(CurrencyController::kPointsKey, -2147482590);
+    Log::SetEcho(false);
+    Log::ClearRecent();
+    EXPECT_EQ(MakeWallet()->playerPoints(), 0);
+    EXPECT_EQ(CurrencyController::StoredBalance(), 0);
+    bool warned = false;
+    for (const auto& line : Log::RecentLines())
+        warned = warned ||
+                 (line.level == Log::Level::Warning && line.message.find("negative") != std::string::npos);
+    Log::SetEcho(true);
+    EXPECT_TRUE(warned);
+}
 
 TEST_F(CurrencyControllerTest, FirstStartHasNothing) {
     auto* w = MakeWallet();

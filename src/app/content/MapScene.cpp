@@ -2,17 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/content/ClassicTables.h"
 #include "app/content/CameraFollow.h"
+#include "app/content/ClassicTables.h"
 #include "app/content/Content.h"
 #include "app/content/MapProps.h"
+#include "app/content/MapValidator.h"
 #include "app/content/MatchHud.h"
 #include "app/content/Templates.h"
 #include "match/MinimapCamera.h"
 #include "match/ObjHolder.h"
 #include "match/battleManage.h"
-#include "match/cameraRay.h"
 #include "match/bestScore.h"
+#include "match/cameraRay.h"
 #include "match/gameManage.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/GameObject.h"
@@ -21,12 +22,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/system/Application.h"
 #include "platform/system/Log.h"
 
 namespace {
 
 Vec4 ColorOf(const nlohmann::json& j, Vec4 fallback) {
-    if (!j.is_array() || j.size() != 4) return fallback;
+    if (j.is_null()) return fallback;
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
 }
 
@@ -42,24 +44,28 @@ GameObject* Block(const std::string& name, Vec3 center, Vec3 size, Vec4 color, i
     return go;
 }
 
+// Nothing of a broken map is built: no controller, so no match is played or
+// counted, and the run ends with an error instead.
+void RefuseMap(const std::string& name, const std::string& where, const std::string& problem) {
+    Log::Error("map {} cannot be played: {}: {}", name, where, problem);
+    Application::Quit(1);
+}
 }  // namespace
 
 void BuildMapScene(const std::string& mapName) {
-    nlohmann::json map;
-    if (auto text = Resources::LoadText("maps/" + mapName + ".json")) {
-        try {
-            map = nlohmann::json::parse(*text);
-        } catch (const std::exception& e) {
-            Log::Error("map " + mapName + " is unreadable: " + e.what());
-        }
-    } else {
-        Log::Error("map " + mapName + " is missing");
-    }
-    if (!map.is_object()) map = nlohmann::json::object();
-    BuildMapFrom(map);
+    const std::string resource = "maps/" + mapName + ".json";
+    const std::string path = Resources::PathOf(resource);
+    const std::string where = path.empty() ? resource : path;
+    const auto text = Resources::LoadText(resource);
+    std::string problem = "missing";
+    if (text)
+        if (auto map = MapValidator::Read(*text, problem)) return BuildMapFrom(*map);
+    RefuseMap(mapName, where, problem);
 }
 
 void BuildMapFrom(const nlohmann::json& map) {
+    if (auto problem = MapValidator::FirstProblem(map))
+        return RefuseMap("(generated)", "in memory", *problem);
     const float half = map.value("halfSize", 40.0f);
     // Taller than the biggest character's underside, so nobody walks over them.
     const float wallH = map.value("wallHeight", 8.0f);
@@ -90,7 +96,8 @@ void BuildMapFrom(const nlohmann::json& map) {
     cam->setTag("MainCamera");
     cam->transform()->setPosition({0, 18, -14});
     cam->transform()->setEulerAngles({52, 0, 0});
-    cam->AddComponent<Camera>()->fieldOfView = tables.cameraField.empty() ? 60.0f : tables.cameraField.front();
+    cam->AddComponent<Camera>()->fieldOfView =
+        tables.cameraField.empty() ? 60.0f : tables.cameraField.front();
     cam->AddComponent<cameraRay>();
     cam->AddComponent<CameraFollow>()->halfSize = half;
 

@@ -66,6 +66,9 @@ void PlayerPrefs::Tick(double realNow) {
 bool PlayerPrefs::IsPersistent() {
     return WithStore([](PrefStore& s) { return s.IsPersistent(); });
 }
+bool PlayerPrefs::IsReadOnly() {
+    return WithStore([](PrefStore& s) { return s.IsReadOnly(); });
+}
 
 bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     std::error_code ec;
@@ -76,6 +79,14 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     p.store.reset();  // flushes the old store before the new one reads the file
     p.store = std::make_unique<PrefStore>(dataDir / kFileName);
     return p.store->IsPersistent();
+}
+
+bool PlayerPrefs::OpenReadOnly(const std::filesystem::path& dataDir) {
+    Facade& p = Prefs();
+    std::lock_guard lock(p.mutex);
+    p.store.reset();
+    p.store = std::make_unique<PrefStore>(dataDir / kFileName, true);
+    return p.store->IsReadOnly();
 }
 
 void PlayerPrefs::Close() { UseMemoryOnly(); }

@@ -26,8 +26,12 @@ public:
     // in use after flushing it. False when the file could not be had and the
     // store works in memory.
     static bool Open(const std::filesystem::path& dataDir);
-    static void Close();                // flushes, then continues in memory, empty
-    static void Tick(double realNow);   // once a frame, real seconds
-    static void UseMemoryOnly();        // a fresh, empty store that never touches disk
+    // Reads <dataDir>/prefs.sqlite3 without creating, moving or changing
+    // anything on disk; changes stay in memory. False when it cannot be read.
+    static bool OpenReadOnly(const std::filesystem::path& dataDir);
+    static void Close();               // flushes, then continues in memory, empty
+    static void Tick(double realNow);  // once a frame, real seconds
+    static void UseMemoryOnly();       // a fresh, empty store that never touches disk
     static bool IsPersistent();
+    static bool IsReadOnly();  // values from a file this run cannot write to
 };

@@ -2,79 +2,185 @@
 
 #include <sqlite3.h>
 
-#include <limits>
+#include <ctime>
 
+#include "platform/prefs/PrefRow.h"
+#include "platform/prefs/PrefSalvage.h"
 #include "platform/system/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr std::string_view kInt = "int";
-constexpr std::string_view kFloat = "float";
-constexpr std::string_view kString = "string";
-
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-std::string_view ColumnText(sqlite3_stmt* s, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-    if (!text) return {};
-    return {text, static_cast<std::size_t>(sqlite3_column_bytes(s, column))};
-}
-
 bool BindText(sqlite3_stmt* s, int index, std::string_view text) {
-    return sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    return sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+           SQLITE_OK;
 }
 
-// One stored row as a value; false for rows this build cannot read (a type it
-// does not know, an int past 32 bits), which are skipped rather than guessed at.
-bool ReadValue(sqlite3_stmt* s, std::string_view type, PrefValue& out) {
-    const int storage = sqlite3_column_type(s, 2);
-    if (type == kInt && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(s, 2);
-        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-            return false;
-        out = static_cast<std::int32_t>(v);
-        return true;
+fs::path WithSuffix(fs::path file, std::string_view suffix) {
+    file += std::string(suffix);
+    return file;
+}
+
+// A file name as an SQLite URI, so that it can carry read-only options.
+std::string Uri(const fs::path& file, std::string_view options) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += static_cast<char>(c);
+        }
     }
-    if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        out = static_cast<float>(sqlite3_column_double(s, 2));
-        return true;
-    }
-    if (type == kFloat && storage == SQLITE_NULL) {
-        out = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps a bound NaN as NULL
-        return true;
-    }
-    if (type == kString && storage == SQLITE_TEXT) {
-        out = std::string(ColumnText(s, 2));
-        return true;
-    }
-    return false;
+    return uri + "?" + std::string(options);
+}
+
+// <file>.corrupt-20261223-154012, with -2, -3... when that is taken, so a
+// second damage never writes over the copy of the first.
+fs::path CorruptCopyName(const fs::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, ".corrupt-%Y%m%d-%H%M%S", &local);
+    std::error_code ec;
+    fs::path name = WithSuffix(file, stamp);
+    for (int n = 2; fs::exists(name, ec) || fs::exists(WithSuffix(name, "-wal"), ec); ++n)
+        name = WithSuffix(file, std::string(stamp) + "-" + std::to_string(n));
+    return name;
 }
 }  // namespace
 
-std::unique_ptr<PrefDatabase> PrefDatabase::Open(const fs::path& file, std::vector<Row>& rows) {
-    std::unique_ptr<PrefDatabase> db;
-    std::string error;
-    Outcome outcome = TryOpen(file, db, rows, error);
+PrefDatabase::Opened PrefDatabase::Open(const fs::path& file, std::vector<Row>& rows, Access access) {
+    Opened result;
+    std::string error, damage;
+    if (access == Access::ReadOnly) {
+        result.readOnly = ReadWithoutWriting(file, rows, error, damage) == Outcome::Ok;
+        if (!damage.empty())
+            Log::Error("Prefs: the saved progress in {} is damaged; {} (the file is left as it is)",
+                       file.string(), damage);
+        if (!result.readOnly) {
+            Log::Error("Prefs: cannot read {} ({})", file.string(), error);
+            rows.clear();
+        }
+        return result;
+    }
+
+    // A salvage that was cut short after setting the damaged file aside.
+    const fs::path salvaged = WithSuffix(file, ".salvaged");
+    std::error_code ec;
+    if (!fs::exists(file, ec) && fs::exists(salvaged, ec)) fs::rename(salvaged, file, ec);
+
+    Outcome outcome = TryOpen(file, result.db, rows, error);
     if (outcome == Outcome::Damaged) {
-        Log::Error("Prefs: {} is damaged ({}); moving it aside as {}.corrupt and starting empty", file.string(),
-                   error, file.filename().string());
         rows.clear();
-        if (MoveAside(file)) {
-            outcome = TryOpen(file, db, rows, error);
-        } else {
-            error = "could not move the damaged file aside";
+        if (ReplaceWithSalvage(file, error)) outcome = TryOpen(file, result.db, rows, error);
+    }
+    if (outcome == Outcome::Failed && fs::exists(file, ec)) {
+        // The file or its folder refuses writing: play on what it holds, and say
+        // plainly that nothing of this run will be kept.
+        rows.clear();
+        std::string why;
+        if (ReadWithoutWriting(file, rows, why, damage) == Outcome::Ok) {
+            Log::Warning(
+                "Prefs: {} cannot be written ({}); your progress is read from it, but the progress of "
+                "this run will not be saved",
+                file.string(), error);
+            result.readOnly = true;
+            return result;
         }
     }
     if (outcome != Outcome::Ok) {
-        Log::Error("Prefs: cannot open {} ({}); preferences stay in memory for this run", file.string(), error);
+        Log::Error("Prefs: cannot open {} ({}); preferences stay in memory for this run", file.string(),
+                   error);
         rows.clear();
-        return nullptr;
+        result.db.reset();
     }
-    return db;
+    return result;
+}
+
+PrefDatabase::Outcome PrefDatabase::ReadWithoutWriting(const fs::path& file, std::vector<Row>& rows,
+                                                       std::string& error, std::string& damage) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return Outcome::Ok;  // nothing saved yet
+    // Without a WAL beside it the file is read as immutable, which creates
+    // nothing next to it. With one (a game may be running, or was killed) the
+    // WAL holds committed changes and must be read through its shared-memory
+    // index, as a reader among the writer's readers.
+    const bool hasWal = fs::exists(WithSuffix(file, "-wal"), ec);
+    for (const char* options : {hasWal ? "mode=ro" : "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(Uri(file, options).c_str(), &raw,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::unique_ptr<PrefDatabase> db(new PrefDatabase(raw));
+        if (rc != SQLITE_OK) {
+            error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+            continue;
+        }
+        sqlite3_busy_timeout(raw, 2000);
+        rows.clear();
+        const Outcome read = db->ReadAll(rows);
+        if (read == Outcome::Ok) return Outcome::Ok;
+        error = db->LastError();
+        if (read == Outcome::Damaged || sqlite3_errcode(raw) == SQLITE_NOTADB) {
+            PrefSalvage salvage = PrefSalvage::From(raw);
+            damage = salvage.Summary();
+            rows = std::move(salvage.rows);
+            return Outcome::Ok;
+        }
+        if (error.find("no such table") != std::string::npos) {
+            rows.clear();
+            return Outcome::Ok;  // created but never written
+        }
+    }
+    return Outcome::Failed;
+}
+
+bool PrefDatabase::ReplaceWithSalvage(const fs::path& file, std::string& error) {
+    // Everything readable goes into a complete fresh file first; only then is
+    // the damaged one set aside, so a kill at any point leaves one of the two
+    // under the store's name (or the fresh one beside it, which Open finishes).
+    std::vector<Row> rows;
+    std::string why, damage;
+    if (ReadWithoutWriting(file, rows, why, damage) != Outcome::Ok) rows.clear();
+    if (damage.empty()) damage = std::to_string(rows.size()) + " saved values were recovered";
+    const fs::path fresh = WithSuffix(file, ".salvaged");
+    fs::path keptAs;
+    std::error_code ec;
+    if (!WriteFresh(fresh, rows) || !MoveAside(file, keptAs)) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(fresh, suffix), ec);
+        error = "could not set the damaged file aside";
+        return false;
+    }
+    fs::rename(fresh, file, ec);
+    if (ec) {
+        error = "could not put the recovered file in place: " + ec.message();
+        return false;
+    }
+    Log::Error("Prefs: your saved progress in {} was damaged. {}. The damaged file is kept as {}.",
+               file.string(), damage, keptAs.filename().string());
+    return true;
+}
+
+bool PrefDatabase::WriteFresh(const fs::path& file, const std::vector<Row>& rows) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(file, suffix), ec);
+    std::unique_ptr<PrefDatabase> db;
+    std::vector<Row> none;
+    std::string error;
+    if (TryOpen(file, db, none, error) != Outcome::Ok) return false;
+    bool ok = db->Begin();
+    for (const auto& [key, value] : rows) ok = ok && db->Put(key, value);
+    ok = ok && db->Commit();
+    db.reset();  // the last connection folds the WAL into the file
+    return ok && !fs::exists(WithSuffix(file, "-wal"), ec);
 }
 
 PrefDatabase::Outcome PrefDatabase::TryOpen(const fs::path& file, std::unique_ptr<PrefDatabase>& out,
@@ -85,6 +191,10 @@ PrefDatabase::Outcome PrefDatabase::TryOpen(const fs::path& file, std::unique_pt
     if (rc != SQLITE_OK) {
         error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         return IsDamage(rc) ? Outcome::Damaged : Outcome::Failed;
+    }
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        error = "the file is read-only";
+        return Outcome::Failed;
     }
     sqlite3_busy_timeout(raw, 2000);
     const Outcome outcome = db->Prepare();
@@ -116,10 +226,10 @@ PrefDatabase::Outcome PrefDatabase::Prepare() {
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(check);
-    const bool healthy = rc == SQLITE_ROW && ColumnText(check, 0) == "ok";
+    const bool healthy = rc == SQLITE_ROW && PrefRow::Text(check, 0) == "ok";
     if (!healthy) {
         // The check's report can run to many lines; its first one says enough for the log.
-        const std::string_view report = rc == SQLITE_ROW ? ColumnText(check, 0) : sqlite3_errmsg(db_);
+        const std::string_view report = rc == SQLITE_ROW ? PrefRow::Text(check, 0) : sqlite3_errmsg(db_);
         failure_ = std::string(report.substr(0, report.find('\n')));
     }
     sqlite3_finalize(check);
@@ -149,8 +259,8 @@ PrefDatabase::Outcome PrefDatabase::ReadAll(std::vector<Row>& rows) {
     if (rc == SQLITE_OK) rc = sqlite3_step(select);
     for (; rc == SQLITE_ROW; rc = sqlite3_step(select)) {
         PrefValue value;
-        if (ReadValue(select, ColumnText(select, 1), value)) {
-            rows.emplace_back(std::string(ColumnText(select, 0)), std::move(value));
+        if (PrefRow::Read(select, 1, value)) {
+            rows.emplace_back(std::string(PrefRow::Text(select, 0)), std::move(value));
         } else {
             ++skipped;
         }
@@ -161,22 +271,20 @@ PrefDatabase::Outcome PrefDatabase::ReadAll(std::vector<Row>& rows) {
     return Outcome::Ok;
 }
 
-bool PrefDatabase::MoveAside(const fs::path& file) {
+bool PrefDatabase::MoveAside(const fs::path& file, fs::path& keptAs) {
     // The WAL goes with its file: left behind, SQLite would replay the damaged
     // history into the fresh database. The shared-memory index is rebuilt anyway.
     std::error_code ec;
-    fs::path corrupt = file;
-    corrupt += ".corrupt";
-    fs::rename(file, corrupt, ec);
+    keptAs = CorruptCopyName(file);
+    const fs::path wal = WithSuffix(file, "-wal");
+    if (fs::exists(wal, ec)) {
+        fs::rename(wal, WithSuffix(keptAs, "-wal"), ec);
+        if (ec) return false;
+    }
+    fs::rename(file, keptAs, ec);
     if (ec) return false;
-    fs::path wal = file, corruptWal = corrupt, shm = file;
-    wal += "-wal";
-    corruptWal += "-wal";
-    shm += "-shm";
-    if (fs::exists(wal, ec)) fs::rename(wal, corruptWal, ec);
-    if (ec) fs::remove(wal, ec);
-    fs::remove(shm, ec);
-    return !fs::exists(wal, ec);
+    fs::remove(WithSuffix(file, "-shm"), ec);
+    return true;
 }
 
 PrefDatabase::~PrefDatabase() {
@@ -204,11 +312,12 @@ bool PrefDatabase::Remove(std::string_view key) { return BindText(remove_, 1, ke
 bool PrefDatabase::Put(std::string_view key, const PrefValue& value) {
     bool bound = BindText(put_, 1, key);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
-        bound = bound && BindText(put_, 2, kInt) && sqlite3_bind_int(put_, 3, *i) == SQLITE_OK;
+        bound = bound && BindText(put_, 2, PrefRow::kInt) && sqlite3_bind_int(put_, 3, *i) == SQLITE_OK;
     } else if (const auto* f = std::get_if<float>(&value)) {
-        bound = bound && BindText(put_, 2, kFloat) && sqlite3_bind_double(put_, 3, *f) == SQLITE_OK;
+        bound = bound && BindText(put_, 2, PrefRow::kFloat) && sqlite3_bind_double(put_, 3, *f) == SQLITE_OK;
     } else {
-        bound = bound && BindText(put_, 2, kString) && BindText(put_, 3, std::get<std::string>(value));
+        bound =
+            bound && BindText(put_, 2, PrefRow::kString) && BindText(put_, 3, std::get<std::string>(value));
     }
     if (!bound) {
         sqlite3_reset(put_);

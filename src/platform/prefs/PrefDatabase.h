@@ -20,11 +20,24 @@ class PrefDatabase {
 public:
     using Row = std::pair<std::string, PrefValue>;
 
-    // Opens or creates the file and reads every stored row into `rows`. A
-    // damaged file is moved aside as <file>.corrupt (its WAL as
-    // <file>.corrupt-wal) and a fresh one is started. Null, after logging,
-    // when no usable file can be had.
-    static std::unique_ptr<PrefDatabase> Open(const std::filesystem::path& file, std::vector<Row>& rows);
+    enum class Access {
+        ReadWrite,  // the game's own store
+        ReadOnly,   // a look from outside: nothing on disk is created, moved or changed
+    };
+
+    struct Opened {
+        std::unique_ptr<PrefDatabase> db;  // null unless changes can be saved
+        bool readOnly = false;             // rows were read, but the file takes no changes
+    };
+
+    // Opens or creates the file and reads every stored row into `rows`.
+    // A damaged file gives up what can still be read: those rows go into a
+    // fresh file, and the damaged one (with its WAL) is kept beside it under
+    // a name of its own, <file>.corrupt-<date>-<time>. A file or folder that
+    // refuses writing is read as it is (readOnly). With Access::ReadOnly the
+    // damaged file is read the same way and left where it is.
+    static Opened Open(const std::filesystem::path& file, std::vector<Row>& rows,
+                       Access access = Access::ReadWrite);
     ~PrefDatabase();
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
@@ -44,7 +57,14 @@ private:
     explicit PrefDatabase(sqlite3* db) : db_(db) {}
     static Outcome TryOpen(const std::filesystem::path& file, std::unique_ptr<PrefDatabase>& out,
                            std::vector<Row>& rows, std::string& error);
-    static bool MoveAside(const std::filesystem::path& file);
+    // Reads the file through a read-only connection; a damaged one is salvaged
+    // (`damage` then says what was kept and lost). Ok, with no rows, when
+    // there is no file yet.
+    static Outcome ReadWithoutWriting(const std::filesystem::path& file, std::vector<Row>& rows,
+                                      std::string& error, std::string& damage);
+    static bool ReplaceWithSalvage(const std::filesystem::path& file, std::string& error);
+    static bool WriteFresh(const std::filesystem::path& file, const std::vector<Row>& rows);
+    static bool MoveAside(const std::filesystem::path& file, std::filesystem::path& keptAs);
     Outcome Prepare();
     Outcome ReadAll(std::vector<Row>& rows);
     bool Run(sqlite3_stmt* statement);

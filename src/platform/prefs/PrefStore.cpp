@@ -7,9 +7,12 @@
 
 PrefStore::PrefStore() = default;
 
-PrefStore::PrefStore(const std::filesystem::path& file) {
+PrefStore::PrefStore(const std::filesystem::path& file, bool readOnly) {
     std::vector<PrefDatabase::Row> rows;
-    db_ = PrefDatabase::Open(file, rows);
+    auto opened = PrefDatabase::Open(
+        file, rows, readOnly ? PrefDatabase::Access::ReadOnly : PrefDatabase::Access::ReadWrite);
+    db_ = std::move(opened.db);
+    readOnly_ = opened.readOnly;
     values_.reserve(rows.size());
     for (auto& [key, value] : rows) values_.insert_or_assign(std::move(key), std::move(value));
 }

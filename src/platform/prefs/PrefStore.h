@@ -6,7 +6,7 @@
 //
 // Reading a key with another type than it was written with gives the default.
 // A file that cannot be opened leaves the store working in memory only; a
-// damaged one is moved aside and the store starts empty. Not thread-safe:
+// damaged one gives up what it can still be read, and is kept aside. Not thread-safe:
 // PlayerPrefs guards it.
 #pragma once
 #include <cstdint>
@@ -28,12 +28,15 @@ public:
     static constexpr double kCommitDelay = 1.0;  // seconds a change may wait in memory
 
     PrefStore();  // memory only
-    explicit PrefStore(const std::filesystem::path& file);
+    // ReadOnly: the file's values, with every change kept in memory only.
+    explicit PrefStore(const std::filesystem::path& file, bool readOnly = false);
     ~PrefStore();  // flushes
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
     bool IsPersistent() const { return db_ != nullptr; }
+    // Read from a file that takes no changes (asked for, or refused by the file).
+    bool IsReadOnly() const { return readOnly_; }
 
     void SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -65,6 +68,7 @@ private:
     const T* Find(std::string_view key) const;
 
     std::unique_ptr<PrefDatabase> db_;
+    bool readOnly_ = false;
     std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty_;  // set or deleted since the last commit
     bool wipePending_ = false;                                         // DeleteAll since the last commit

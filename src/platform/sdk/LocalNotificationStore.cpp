@@ -8,11 +8,13 @@
 #include "platform/sdk/DesktopNotifier.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
+#include "platform/text/JsonNumber.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
+// Texts and flags: a value of another type reads as the fallback.
 template <typename T>
 T Read(const json& j, const char* key, T fallback) {
     auto it = j.find(key);
@@ -22,6 +24,29 @@ T Read(const json& j, const char* key, T fallback) {
     } catch (const json::exception&) {
         return fallback;
     }
+}
+
+// Numbers go through range checks instead: get<int>() of 1e30 or 2^70 is
+// undefined, not an exception.
+template <typename T>
+T ReadWhole(const json& j, const char* key, T fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    const auto v = JsonNumber::Whole(*it, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    return v ? static_cast<T>(*v) : fallback;
+}
+
+// Ids count up and stop at the largest int rather than wrap into negatives.
+int NextAfter(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : id; }
+
+std::vector<int> ReadPattern(const json& j, const char* key) {
+    std::vector<int> pattern;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return pattern;
+    for (const json& step : *it)
+        if (auto v = JsonNumber::Whole(step, 0, std::numeric_limits<int>::max()))
+            pattern.push_back(static_cast<int>(*v));
+    return pattern;
 }
 
 json ToJson(const NotificationChannel& c) {
@@ -46,11 +71,11 @@ NotificationChannel ChannelFrom(const json& j) {
     c.showLights = Read<bool>(j, "showLights", c.showLights);
     c.vibrates = Read<bool>(j, "vibrates", c.vibrates);
     c.highPriority = Read<bool>(j, "highPriority", c.highPriority);
-    c.style =
-        Read<int>(j, "style", 1) == 0 ? NotificationChannel::Style::None : NotificationChannel::Style::Popup;
-    const int privacy = std::clamp(Read<int>(j, "privacy", 0), 0, 2);
+    c.style = ReadWhole<int>(j, "style", 1) == 0 ? NotificationChannel::Style::None
+                                                 : NotificationChannel::Style::Popup;
+    const int privacy = std::clamp(ReadWhole<int>(j, "privacy", 0), 0, 2);
     c.privacy = static_cast<NotificationChannel::LockScreenVisibility>(privacy);
-    c.vibrationPattern = Read<std::vector<int>>(j, "vibrationPattern", {});
+    c.vibrationPattern = ReadPattern(j, "vibrationPattern");
     return c;
 }
 
@@ -69,19 +94,26 @@ json ToJson(const PendingNotification& p) {
 
 std::optional<PendingNotification> PendingFrom(const json& j) {
     if (!j.is_object()) return std::nullopt;
-    const auto when = DateTime::FromBinary(Read<std::int64_t>(j, "deliveryTime", -1));
+    // No fallback time: any packed number is some date, and a notification
+    // must not fire at one nobody chose.
+    const auto it = j.find("deliveryTime");
+    if (it == j.end()) return std::nullopt;
+    const auto packed = JsonNumber::Whole(*it, std::numeric_limits<std::int64_t>::min(),
+                                          std::numeric_limits<std::int64_t>::max());
+    const auto when = packed ? DateTime::FromBinary(*packed) : std::nullopt;
     if (!when) return std::nullopt;
     PendingNotification p;
     LocalNotification& n = p.notification;
-    n.id = Read<int>(j, "id", -1);
+    n.id = ReadWhole<int>(j, "id", -1);
     n.title = Read<std::string>(j, "title", "");
     n.body = Read<std::string>(j, "body", "");
     n.group = Read<std::string>(j, "group", "");
     n.deliveryTime = when->ToUniversalTime();
     n.smallIcon = Read<std::string>(j, "smallIcon", "");
     n.largeIcon = Read<std::string>(j, "largeIcon", "");
-    if (auto it = j.find("badgeNumber"); it != j.end() && it->is_number_integer())
-        n.badgeNumber = it->get<int>();
+    if (auto it = j.find("badgeNumber"); it != j.end())
+        if (auto v = JsonNumber::Whole(*it, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+            n.badgeNumber = static_cast<int>(*v);
     p.reschedule = Read<bool>(j, "reschedule", false);
     return p;
 }
@@ -110,10 +142,15 @@ void LocalNotificationStore::Load(const fs::path& folder) const {
                 for (const json& c : *it)
                     if (c.is_object()) channels_.push_back(ChannelFrom(c));
             if (auto it = doc.find("notifications"); it != doc.end() && it->is_array())
-                for (const json& n : *it)
-                    if (auto p = PendingFrom(n)) pending_.push_back(std::move(*p));
-            nextId_ = std::max(1, Read<int>(doc, "nextId", 1));
-            for (const auto& p : pending_) nextId_ = std::max(nextId_, p.notification.id + 1);
+                for (std::size_t i = 0; i < it->size(); ++i) {
+                    if (auto p = PendingFrom((*it)[i]))
+                        pending_.push_back(std::move(*p));
+                    else
+                        Log::Warning("Notifications: {}: notifications[{}]: no valid deliveryTime; left out",
+                                     (folder / kFileName).string(), i);
+                }
+            nextId_ = std::max(1, ReadWhole<int>(doc, "nextId", 1));
+            for (const auto& p : pending_) nextId_ = std::max(nextId_, NextAfter(p.notification.id));
         } else {
             Log::Warning("Notifications: {} is not readable; starting with an empty schedule",
                          (folder / kFileName).string());
@@ -173,7 +210,8 @@ std::vector<NotificationChannel> LocalNotificationStore::Channels() const {
 int LocalNotificationStore::Schedule(const LocalNotification& notification) {
     Sync();
     PendingNotification p{notification, false};
-    p.notification.id = nextId_++;
+    p.notification.id = nextId_;
+    nextId_ = NextAfter(nextId_);
     p.notification.deliveryTime = notification.deliveryTime.ToUniversalTime();
     pending_.push_back(std::move(p));
     UpdateEarliest();

@@ -20,6 +20,7 @@ struct AppState {
     std::mutex mutex;
     fs::path dataDir;  // as set, or empty for the default
     Application::UrlOpener opener;
+    std::optional<int> quitCode;
 };
 
 AppState& State() {
@@ -180,4 +181,22 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     return true;
+}
+
+void Application::Quit(int exitCode) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.quitCode) s.quitCode = exitCode;
+}
+
+std::optional<int> Application::QuitRequested() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.quitCode;
+}
+
+void Application::ClearQuitRequest() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.quitCode.reset();
 }

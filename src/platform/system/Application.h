@@ -4,6 +4,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,4 +49,10 @@ public:
     static void SetUrlOpener(UrlOpener opener);
 
     static constexpr std::string_view kOpenerProgram = "xdg-open";
+
+    // Asks the run to end after the current frame with this exit code (content
+    // the game cannot play without). The first request wins.
+    static void Quit(int exitCode);
+    static std::optional<int> QuitRequested();
+    static void ClearQuitRequest();  // tests
 };

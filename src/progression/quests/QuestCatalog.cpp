@@ -1,9 +1,11 @@
 #include "progression/quests/QuestCatalog.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Resources.h"
 #include "platform/system/Log.h"
+#include "platform/text/JsonNumber.h"
 #include "progression/heroes/HeroNames.h"
 
 namespace {
@@ -14,25 +16,56 @@ std::shared_ptr<DailyQuest> Fail(std::string& why, std::string reason) {
     return nullptr;
 }
 
+// A text field: absent reads as empty, anything else than a text is refused.
+bool TextField(const json& j, const char* field, std::string& out, std::string& why) {
+    const auto it = j.find(field);
+    if (it == j.end()) return true;
+    if (!it->is_string()) {
+        why = std::string(field) + ": expected a text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+bool WholeField(const json& j, const char* field, std::int32_t lowest, std::int32_t& out, std::string& why) {
+    const auto it = j.find(field);
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    if (it == j.end() || !it->is_number_integer()) {
+        why = std::string(field) + ": expected a whole number";
+        return false;
+    }
+    const auto v = JsonNumber::Whole(*it, lowest, highest);
+    if (!v) {
+        why = std::string(field) + ": must be from " + std::to_string(lowest) + " to " +
+              std::to_string(highest);
+        return false;
+    }
+    out = static_cast<std::int32_t>(*v);
+    return true;
+}
+
 std::shared_ptr<DailyQuest> ReadQuest(const json& j, std::string& why) {
-    if (!j.is_object()) return Fail(why, "not an object");
+    if (!j.is_object()) return Fail(why, "expected an object");
     auto q = std::make_shared<DailyQuest>();
-    const auto type = ParseQuestType(j.value("type", std::string{}));
-    if (!type) return Fail(why, "unknown type");
+    std::string typeName, heroName, propName;
+    if (!TextField(j, "type", typeName, why) || !TextField(j, "hero", heroName, why) ||
+        !TextField(j, "prop", propName, why))
+        return nullptr;
+    const auto type = ParseQuestType(typeName);
+    if (!type) return Fail(why, "type: unknown quest type");
     q->questType = *type;
-    for (const char* field : {"needed", "reward"})
-        if (!j.contains(field) || !j[field].is_number_integer())
-            return Fail(why, std::string("no whole number \"") + field + "\"");
-    q->needed = j["needed"].get<std::int32_t>();
-    q->reward = j["reward"].get<std::int32_t>();
+    // A quest needs at least one step to finish; rewards are never negative.
+    if (!WholeField(j, "needed", 1, q->needed, why) || !WholeField(j, "reward", 0, q->reward, why))
+        return nullptr;
     if (q->questType == QuestType::PlayGamesWithHero || j.contains("hero")) {
-        const auto hero = HeroNames::ParseDinoType(j.value("hero", std::string{}));
-        if (!hero) return Fail(why, "unknown hero");
+        const auto hero = HeroNames::ParseDinoType(heroName);
+        if (!hero) return Fail(why, "hero: unknown hero");
         q->hero = *hero;
     }
     if (q->questType == QuestType::DestroyProps || j.contains("prop")) {
-        const auto prop = HeroNames::ParseObjectType(j.value("prop", std::string{}));
-        if (!prop) return Fail(why, "unknown prop");
+        const auto prop = HeroNames::ParseObjectType(propName);
+        if (!prop) return Fail(why, "prop: unknown prop");
         q->prop = *prop;
     }
     q->neededToday = q->needed;
@@ -43,7 +76,7 @@ QuestCatalog::List ReadList(const json& root, const char* name) {
     QuestCatalog::List list;
     if (!root.contains(name)) return list;
     if (!root[name].is_array()) {
-        Log::Error("QuestCatalog: \"{}\" is not a list", name);
+        Log::Error("QuestCatalog: {}: {}: expected a list", QuestCatalog::kResource, name);
         return list;
     }
     std::size_t i = 0;
@@ -52,7 +85,7 @@ QuestCatalog::List ReadList(const json& root, const char* name) {
         if (auto q = ReadQuest(entry, why)) {
             list.push_back(std::move(q));
         } else {
-            Log::Error("QuestCatalog: {}[{}] left out: {}", name, i, why);
+            Log::Error("QuestCatalog: {}: {}[{}]: {}; quest left out", QuestCatalog::kResource, name, i, why);
         }
         ++i;
     }

@@ -25,9 +25,16 @@ std::int64_t ClampedSum64(std::int64_t a, std::int64_t b) {
 }
 }  // namespace
 
+int CurrencyController::StoredBalance() {
+    const int stored = PlayerPrefs::GetInt(kPointsKey, 0);
+    if (stored >= 0) return stored;
+    Log::Warning("Wallet: the saved balance is negative ({}); counting it as 0 points", stored);
+    return 0;
+}
+
 void CurrencyController::Awake() {
     if (!instance_) instance_ = this;
-    playerPoints_ = PlayerPrefs::GetInt(kPointsKey, 0);
+    playerPoints_ = StoredBalance();
     Log::Info("Wallet: {} points", playerPoints_);
 }
 

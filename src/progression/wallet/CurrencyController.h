@@ -17,6 +17,9 @@ public:
 
     // The current controller, or null when none is alive.
     static CurrencyController* Instance() { return instance_.get(); }
+    // The balance as stored; a negative one (a damaged or hand-edited store)
+    // reads as 0, with a warning.
+    static int StoredBalance();
 
     // Raised after every change of the balance.
     static inline CallbackList<> OnMoneyChanged;

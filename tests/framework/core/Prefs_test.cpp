@@ -201,3 +201,11 @@ TEST_F(FrameworkPrefsTest, StringPPReadsAbsentAsEmpty) {
     EXPECT_EQ(PlayerPrefs::GetString("label"), "hello");
     EXPECT_EQ(StringPP("label").Value(), "hello");
 }
+
+TEST_F(FrameworkPrefsTest, TheOpenCountStopsAtTheTop) {
+    PlayerPrefs::SetInt(Prefs::kOpenCountKey, 2147483647);
+    Prefs::InitTimes();
+    EXPECT_EQ(Prefs::OpenCount(), 2147483647);
+    Prefs::AddToOpenCount(5);
+    EXPECT_EQ(PlayerPrefs::GetInt(Prefs::kOpenCountKey), 2147483647);
+}

@@ -126,7 +126,8 @@ TEST_F(PlayerPrefsTest, KillLosesNothingOlderThanASecond) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ::close(channel[0]);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own: " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child ended on its own: " << status;
 
     ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
     EXPECT_FALSE(PlayerPrefs::HasKey("doomed"));

@@ -7,9 +7,11 @@
 #include <climits>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "platform/system/AsOtherUser.h"
 #include "platform/system/Log.h"
 #include "platform/system/ScratchDir.h"
 
@@ -58,8 +60,10 @@ TEST_F(PrefStoreTest, ValuesSurviveTheFileExactly) {
         ASSERT_TRUE(store.IsPersistent());
         store.SetInt("min", INT_MIN);
         store.SetInt("max", INT_MAX);
-        for (std::size_t i = 0; i < std::size(floats); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
-        for (std::size_t i = 0; i < std::size(strings); ++i) store.SetString("s" + std::to_string(i), strings[i]);
+        for (std::size_t i = 0; i < std::size(floats); ++i)
+            store.SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(strings); ++i)
+            store.SetString("s" + std::to_string(i), strings[i]);
         store.SetString("x'); DROP TABLE prefs; --", "key text is only ever a bound value");
         ASSERT_TRUE(store.Flush());
     }
@@ -147,41 +151,98 @@ TEST_F(PrefStoreTest, DestructionFlushes) {
     EXPECT_EQ(Reopen()->GetInt("late"), 9);
 }
 
-// A damaged file is kept for inspection under another name, and the game
-// carries on with an empty store that saves normally.
-class DamagedFileTest : public PrefStoreTest, public ::testing::WithParamInterface<const char*> {
+// A damaged file gives up every row that can still be read into a fresh
+// store, and is kept for inspection under a name of its own.
+class DamagedFileTest : public PrefStoreTest {
 protected:
-    void Damage() {
-        if (GetParam() == std::string_view("garbage")) {
-            std::ofstream(file, std::ios::binary) << std::string(8192, '\x5a');
-            return;
-        }
+    static constexpr int kKeys = 500;
+
+    // The keys fill the table's first leaves; "points", written later, sits on its last one.
+    void Fill() {
         {
             PrefStore store(file);
-            for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+            for (int i = 0; i < kKeys; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
         }
+        PrefStore(file).SetInt("points", 564);
+    }
+    void Clobber(std::streamoff offset, std::size_t bytes) {
         std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(4096);  // page 2 onwards: page headers and cells, the file header intact
-        f << std::string(2000, '\xff');
+        f.seekp(offset);
+        f << std::string(bytes, '\xff');
+    }
+    std::vector<fs::path> CorruptCopies() const {
+        std::vector<fs::path> copies;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0 &&
+                e.path().filename().string().find("-wal") == std::string::npos)
+                copies.push_back(e.path());
+        return copies;
+    }
+    static int KeysKept(const PrefStore& store) {
+        int kept = 0;
+        for (int i = 0; i < kKeys; ++i) kept += store.HasKey("key" + std::to_string(i)) ? 1 : 0;
+        return kept;
     }
 };
 
-TEST_P(DamagedFileTest, MovesItAsideAndStartsEmpty) {
-    Damage();
+TEST_F(DamagedFileTest, OneBadPageLosesOnlyItsRows) {
+    Fill();
+    Clobber(3 * 4096, 4096);  // page 4, whole: the table's first leaf
     const std::string damaged = ReadFile(file);
 
     PrefStore store(file);
     EXPECT_TRUE(store.IsPersistent());
-    EXPECT_FALSE(store.HasKey("key1"));
-    EXPECT_TRUE(Logged(Log::Level::Error, "damaged"));
-    EXPECT_TRUE(ReadFile(dir / "prefs.sqlite3.corrupt") == damaged) << "the damaged file is kept as it was";
+    EXPECT_EQ(store.GetInt("points"), 564) << "a row on a healthy page is kept";
+    const int kept = KeysKept(store);
+    EXPECT_LT(kept, kKeys) << "the clobbered page held rows";
+    EXPECT_GT(kept, kKeys - 50) << "only that page's rows are gone";
+    EXPECT_TRUE(Logged(Log::Level::Error, "was damaged"));
+    EXPECT_TRUE(Logged(Log::Level::Error, "your points: 564"));
+    EXPECT_TRUE(Logged(Log::Level::Error, "could not be read and are lost: key"));
+
+    const auto copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(ReadFile(copies[0]) == damaged) << "the damaged file is kept as it was";
 
     store.SetInt("after", 1);
     store.Flush();
-    EXPECT_EQ(Reopen()->GetInt("after"), 1);
+    const auto back = Reopen();
+    EXPECT_EQ(back->GetInt("after"), 1);
+    EXPECT_EQ(KeysKept(*back), kept) << "the salvaged rows are in the fresh file";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DamagedFileTest, ::testing::Values("garbage", "clobbered-pages"));
+TEST_F(DamagedFileTest, GarbageStartsEmptyAndEachDamageKeepsItsOwnCopy) {
+    for (int round = 1; round <= 2; ++round) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << std::string(8192, static_cast<char>('a' + round));
+        PrefStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("key1"));
+        EXPECT_EQ(CorruptCopies().size(), static_cast<std::size_t>(round)) << "round " << round;
+    }
+    std::set<std::string> contents;
+    for (const auto& copy : CorruptCopies()) contents.insert(ReadFile(copy));
+    EXPECT_EQ(contents.size(), 2u) << "the second damage did not write over the first copy";
+}
+
+// A look from outside (the progress report) reads a damaged file's rows but
+// leaves the file, and everything beside it, exactly as it found them.
+TEST_F(DamagedFileTest, ReadOnlyOpeningSalvagesWithoutTouchingTheFolder) {
+    Fill();
+    Clobber(3 * 4096, 4096);
+    const std::string damaged = ReadFile(file);
+    const auto before = std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
+
+    PrefStore store(file, true);
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("points"), 564);
+    EXPECT_GT(KeysKept(store), kKeys - 50);
+    store.SetInt("points", 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(ReadFile(file) == damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), before);
+}
 
 TEST_F(PrefStoreTest, UnopenableFileKeepsWorkingInMemory) {
     fs::create_directories(file);  // a folder where the file should be
@@ -194,6 +255,34 @@ TEST_F(PrefStoreTest, UnopenableFileKeepsWorkingInMemory) {
     EXPECT_TRUE(store.Flush());
     EXPECT_TRUE(fs::is_directory(file));
 }
+
+// A store the player may not write to is still their progress: it is read
+// as it is, and the run says it will not be saved instead of starting empty.
+class ReadOnlyStoreTest : public PrefStoreTest, public ::testing::WithParamInterface<fs::perms> {};
+
+TEST_P(ReadOnlyStoreTest, IsReadAndSaysSo) {
+    PrefStore(file).SetInt("points", 564);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    OpenToOthers(dir.path(), GetParam());
+    const std::string before = ReadFile(file);
+    const std::string failure = AsOtherUser([&]() -> std::string {
+        PrefStore store(file);
+        if (!store.IsReadOnly()) return "not read-only";
+        if (store.GetInt("points") != 564) return "points " + std::to_string(store.GetInt("points"));
+        if (!Logged(Log::Level::Warning, "will not be saved")) return "no warning";
+        store.SetInt("points", 1);
+        if (!store.Flush()) return "flush failed";
+        return {};
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(ReadFile(file) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ReadOnlyStoreTest,
+                         ::testing::Values(fs::perms::all,  // the folder writable, the file not
+                                           fs::perms::owner_all | fs::perms::group_read |
+                                               fs::perms::group_exec | fs::perms::others_read |
+                                               fs::perms::others_exec));
 
 TEST_F(PrefStoreTest, SkipsRowsItCannotRead) {
     {

@@ -8,6 +8,7 @@
 #include "framework/core/events/OnAppPauseEventArgs.h"
 #include "platform/engine/StartupHooks.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefCounter.h"
 
 namespace Halvorn::Core::Utilities {
 
@@ -62,7 +63,7 @@ void Prefs::InitTimes() {
     ManualSetFirstOpenTime(now);  // only the very first start writes
     timeSinceLastOpen_ = TimeSpan(now.Ticks() - LastOpenTime().Ticks());
     SetLastOpenTime(now);
-    SetOpenCount(OpenCount() + 1);
+    SetOpenCount(PrefCounter::Add(OpenCount(), 1));
 }
 
 void Prefs::UpdateOldKeys() {
@@ -130,7 +131,7 @@ void Prefs::SetOpenCount(int value) {
     PlayerPrefs::Save();
 }
 
-void Prefs::AddToOpenCount(int count) { SetOpenCount(OpenCount() + count); }
+void Prefs::AddToOpenCount(int count) { SetOpenCount(PrefCounter::Add(OpenCount(), count)); }
 
 DateTime Prefs::FromEpochTime(std::int64_t unixTime) {
     // Clamped before scaling so that no second count overflows the ticks.

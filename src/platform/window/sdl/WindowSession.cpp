@@ -11,6 +11,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/Screen.h"
+#include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/window/sdl/Screenshot.h"
 #include "platform/window/sdl/WindowRenderer.h"
@@ -76,7 +77,7 @@ int WindowSession::Run() { return options_.screenshot.empty() ? Play() : TakeScr
 int WindowSession::Play() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!input_->quitRequested()) {
+    while (!input_->quitRequested() && !Application::QuitRequested()) {
         if (input_->lifecycle().paused()) {
             input_->WaitWhilePaused();
             continue;

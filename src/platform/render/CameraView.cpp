@@ -47,17 +47,11 @@ float CameraView::Outside(Vec3 c) const {
     return std::max({out, (std::fabs(c.x) - tx_ * c.z) * normX_, (std::fabs(c.y) - ty_ * c.z) * normY_});
 }
 
-bool CameraView::MissesAll(Vec3 center, float reach, std::uint64_t layers) const {
-    if ((layers & layers_) == 0) return true;
-    return Outside(Local(center)) > reach + kMargin;
-}
-
-bool CameraView::SeesAll(Vec3 lo, Vec3 hi, std::uint64_t layers) const {
-    if ((layers & ~layers_) != 0) return false;
-    // The volume is convex: the box is inside when its corners are.
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
-        if (Outside(Local(corner)) > -kMargin) return false;
-    }
-    return true;
+CameraView::Region CameraView::Judge(Vec3 center, float spread, float reach, std::uint64_t layers) const {
+    if ((layers & layers_) == 0) return Region::NoneSeen;
+    const float out = Outside(Local(center));
+    if (out > reach + kMargin) return Region::NoneSeen;
+    // Every centre is then inside the volume, so every sphere is seen.
+    if ((layers & ~layers_) == 0 && out + spread < -kMargin) return Region::AllSeen;
+    return Region::Undecided;
 }

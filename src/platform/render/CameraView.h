@@ -23,11 +23,11 @@ public:
     }
 
     bool Sees(Vec3 center, float radius, int layer) const;
-    // No sphere of radius r around a point within `reach - r` of `center`
-    // (with a layer in `layers`) can be seen.
-    bool MissesAll(Vec3 center, float reach, std::uint64_t layers) const;
-    // Every sphere centred in the box [lo, hi] (with a layer in `layers`) is seen.
-    bool SeesAll(Vec3 lo, Vec3 hi, std::uint64_t layers) const;
+    // For spheres of radius r centred within `spread` of `center`, each with
+    // a layer in `layers`, reaching at most `reach` from it: none can be seen,
+    // all are seen, or it takes testing them one by one.
+    enum class Region { NoneSeen, AllSeen, Undecided };
+    Region Judge(Vec3 center, float spread, float reach, std::uint64_t layers) const;
 
 private:
     Vec3 Local(Vec3 world) const { return inverseRotation_ * (world - position_); }

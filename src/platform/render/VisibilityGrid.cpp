@@ -50,12 +50,13 @@ void VisibilityGrid::MarkChanged(const MeshRenderer* r, bool visible) {
 
 VisibilityGrid::Verdict VisibilityGrid::Judge(const Cell& cell, const std::vector<CameraView>& views) {
     const Vec3 center = (cell.lo + cell.hi) * 0.5f;
-    const float reach = glm::length(cell.hi - cell.lo) * 0.5f + cell.maxRadius;
+    const float spread = glm::length(cell.hi - cell.lo) * 0.5f;
+    const float reach = spread + cell.maxRadius;
     bool noneSeen = true;
     for (const CameraView& v : views) {
-        if (v.MissesAll(center, reach, cell.layers)) continue;
-        if (v.SeesAll(cell.lo, cell.hi, cell.layers)) return Verdict::AllSeen;
-        noneSeen = false;
+        const CameraView::Region region = v.Judge(center, spread, reach, cell.layers);
+        if (region == CameraView::Region::AllSeen) return Verdict::AllSeen;
+        if (region == CameraView::Region::Undecided) noneSeen = false;
     }
     return noneSeen ? Verdict::NoneSeen : Verdict::Undecided;
 }

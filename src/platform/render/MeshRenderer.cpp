@@ -16,8 +16,10 @@ Vec3 MeshRenderer::LocalBoundsSize() const {
 
 bool MeshRenderer::RefreshWorldBounds() const {
     const std::uint64_t stamp = transform()->WorldStamp();
+    // The mesh's name only counts while no bounds size is given; comparing it
+    // every frame for every renderer showed in profiles.
     if (stamp == boundsStamp_ && boundsSize == boundsSizeSeen_ && boundsCenter == boundsCenterSeen_ &&
-        mesh == meshSeen_)
+        (boundsSize != Vec3{0, 0, 0} || mesh == meshSeen_))
         return false;
     boundsStamp_ = stamp;
     boundsSizeSeen_ = boundsSize;

@@ -4,13 +4,19 @@
 #include <memory>
 #include <optional>
 
+#include "app/FireServices.h"
 #include "app/MatchReporter.h"
 #include "app/SceneReporter.h"
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/GameServicesAutopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
 #include "app/autoplay/MenuPilot.h"
 #include "app/content/Content.h"
+#include "app/content/GameServicesContent.h"
+#include "framework/ads/Advertising.h"
+#include "framework/crosspromotion/CPBuilder.h"
 #include "framework/fire/SettingsAssets.h"
+#include "game/AdvertisingEventsListener.h"
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
 #include "platform/engine/Engine.h"
@@ -22,8 +28,11 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/ads/LocalAdNetwork.h"
+#include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
+#include "platform/ui/UiFocus.h"
 #ifdef GOBBLE_HAS_WINDOW
 #include "app/looks/Looks.h"
 #include "platform/window/sdl/WindowMain.h"
@@ -35,6 +44,9 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // After a match ends headless, the "player" presses restart this much later.
 constexpr double kRestartDelayReal = 2.0;
+// The autopilot leaves the game-over screen itself once its videos and
+// count-up are done; this is only the backstop should it never get there.
+constexpr double kAutopilotRestartBackstop = 120.0;
 
 struct PrefsFlush {
     void OnPause(bool paused) {
@@ -61,23 +73,33 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
     int seen = 0;
     for (;;) {
         Engine::Get().Frame(kHeadlessFrame);
+        FireServices::PaceWhileFetching(kHeadlessFrame);
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
+        if (const std::string shot = ScriptedInput::TakeScreenshotRequest(); !shot.empty())
+            Log::Warning("input script: screenshots need the window; {} skipped", shot);
         if (const MenuPilot* pilot = MenuPilot::Current()) {
             // The pilot presses restart and menu itself, and knows when the loop is over.
             if (pilot->done()) break;
             continue;
         }
+        if (reporter.matchesReported() >= o.matches) break;
         if (reporter.matchesEnded() != seen) {
             seen = reporter.matchesEnded();
-            if (seen >= o.matches) break;
-            restartAt = now + kRestartDelayReal;
+            // Without the autopilot nobody looks at the screen: the last
+            // match's line is complete as soon as the match has ended.
+            if (seen >= o.matches && !o.autoplay) break;
+            restartAt = now + (o.autoplay ? kAutopilotRestartBackstop : kRestartDelayReal);
         }
+        if (reporter.matchesReported() == seen) restartAt = -1;  // the autopilot pressed restart
         if (restartAt >= 0 && now >= restartAt) {
             restartAt = -1;
+            if (seen >= o.matches) break;
             HeadlessMatches::Restart();
         }
     }
+    reporter.Flush();
+    GameServicesContent::Settle();
     return 0;
 }
 // What a recording needs to be replayed: the seed and where the run began.
@@ -138,6 +160,7 @@ int RunGame(const Options& given) {
     }
 
     Halvorn::Fire::SettingsAssets::LoadAll();
+    Halvorn::Core::CrossPromotion::CPBuilder::catalogueUrlOverride = o.catalogueUrl;
     RegisterContent();
     StartupHooks::RunAll();
 
@@ -178,6 +201,10 @@ int RunGame(const Options& given) {
         std::cerr << "gobble: --screenshot draws in a window; leave out --headless\n";
         return 2;
     }
+    if (headless && !o.record.empty()) {
+        std::cerr << "gobble: --record writes what you do in the window; leave out --headless\n";
+        return 2;
+    }
     if (!headless && !OpenWindow(window)) {
         if (!o.screenshot.empty()) {
             std::cerr << "gobble: --screenshot needs a display (try xvfb-run)\n";
@@ -195,6 +222,15 @@ int RunGame(const Options& given) {
     }
 #endif
 
+    // The ad network answers on the run's clock with its own draws from the
+    // seed; headless, nobody is there to close its ads. An autopilot run
+    // without a data folder keeps the network's log in memory, as its prefs.
+    LocalAdNetwork::Options adNetwork;
+    if (!(o.autoplay && o.dataDir.empty())) adNetwork.dataDir = dataDir;
+    adNetwork.seed = o.seed;
+    adNetwork.autoClose = headless;
+    AdMediation::SetInstance(std::make_unique<LocalAdNetwork>(std::move(adNetwork)));
+
     // The lifecycle signals' home: one object that lives for the whole run.
     GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
     if (o.autoplay) Autopilot::Install();
@@ -204,10 +240,26 @@ int RunGame(const Options& given) {
         if (o.autoplay) MenuPilot::Install({o.matches, o.mode, o.map});
     }
     HeadlessMatches::InstallRankingProbe();
+    // Keyboard and gamepad players reach every button too.
+    GameObject* focus = GameObject::Create("UiFocus");
+    focus->AddComponent<UiFocus>();
+    GameObject::DontDestroyOnLoad(focus);
     // Wallet, statistics, hero selector and quests live for the run, as they
     // would from the menu.
     ProgressionServices::CreatePersistent();
-    MatchReporter reporter(o.seed);
+    FireServices::Start(o);
+    // Its own books beside the preferences, kept in memory when those are.
+    GameServicesContent::InstallService(PlayerPrefs::IsPersistent() ? dataDir : std::filesystem::path{},
+                                        !headless, headless || !o.screenshot.empty());
+    GameServicesContent::CreatePersistent();
+    if (o.autoplay) GameServicesAutopilot::Install();
+    MatchReporter reporter(o.seed);  // before the ad placement: it counts the ads shown at a match's end
+    // The advertising facade and its placement rules live for the whole run,
+    // as they would from the start-up scene.
+    GameObject::Create("Advertising")->AddComponent<Halvorn::Ads::Advertising>();
+    GameObject* placement = GameObject::Create("AdvertisingEventsListener");
+    GameObject::DontDestroyOnLoad(placement);
+    placement->AddComponent<qendo::AdvertisingEventsListener>();
     SceneManager::LoadSceneImmediate(scene);
     Log::Info("{} {} started in scene {} (seed {})", Application::productName, Application::version, scene,
               o.seed);
@@ -217,9 +269,13 @@ int RunGame(const Options& given) {
 #else
     const int rc = RunHeadless(o, reporter);
 #endif
+    reporter.Flush();
 
+    FireServices::Finish();
     PlayerPrefs::Close();
     Engine::Get().Shutdown();
+    AdMediation::SetInstance(nullptr);
+    GameServicesPlatform::Shutdown();
     Log::Close();
     return rc;
 }

@@ -3,17 +3,52 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/events/EventSystem.h"
+#include "game/GameStateManager.h"
+#include "match/RewardVideoButton.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
+using Halvorn::Core::Events::EventArgs;
+using Halvorn::Core::Events::EventSystem;
+using Halvorn::Core::Events::HalvornEvent;
+
+namespace {
+int VideoBonus() {
+    const auto* offer = FindObjectOfType<RewardVideoButton>(true);
+    return offer ? offer->credited : 0;
+}
+}  // namespace
+
+// The match-end signals come before the ad placement listener's (this object
+// subscribes first), so an interstitial shown at the end is counted.
 MatchReporter::MatchReporter(std::uint64_t seed) : seed_(seed) {
     MatchEvents::matchEnded.Add(Delegate<const MatchResult&>::Bind<&MatchReporter::OnMatchEnded>(this));
+    GameStateManager::OnLevelCompleted.Add(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
+    GameStateManager::OnLevelFailed.Add(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
+    GameStateManager::OnLevelLoading.Add(Delegate<>::Bind<&MatchReporter::OnLevelLoading>(this));
+    SceneManager::sceneUnloading.Add(Delegate<const Scene&>::Bind<&MatchReporter::OnSceneUnloading>(this));
+    EventSystem::RegisterEventListener(HalvornEvent::OnAdvertisingInterstitialShow,
+                                       EventSystem::Listener::Bind<&MatchReporter::OnInterstitialShow>(this));
+    EventSystem::RegisterEventListener(HalvornEvent::OnAdvertisingRewardedVideoShow,
+                                       EventSystem::Listener::Bind<&MatchReporter::OnVideoShow>(this));
 }
 
 MatchReporter::~MatchReporter() {
     MatchEvents::matchEnded.Remove(Delegate<const MatchResult&>::Bind<&MatchReporter::OnMatchEnded>(this));
+    GameStateManager::OnLevelCompleted.Remove(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
+    GameStateManager::OnLevelFailed.Remove(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
+    GameStateManager::OnLevelLoading.Remove(Delegate<>::Bind<&MatchReporter::OnLevelLoading>(this));
+    SceneManager::sceneUnloading.Remove(Delegate<const Scene&>::Bind<&MatchReporter::OnSceneUnloading>(this));
+    EventSystem::UnRegisterEventListener(
+        HalvornEvent::OnAdvertisingInterstitialShow,
+        EventSystem::Listener::Bind<&MatchReporter::OnInterstitialShow>(this));
+    EventSystem::UnRegisterEventListener(HalvornEvent::OnAdvertisingRewardedVideoShow,
+                                         EventSystem::Listener::Bind<&MatchReporter::OnVideoShow>(this));
 }
 
-std::string MatchReporter::ToJson(const MatchResult& r, int match, const std::string& map, std::uint64_t seed) {
+std::string MatchReporter::ToJson(const MatchResult& r, int match, const std::string& map, std::uint64_t seed,
+                                  int reward, const AdsShown& ads) {
     nlohmann::ordered_json j;
     j["event"] = "match_end";
     j["match"] = match;
@@ -31,11 +66,41 @@ std::string MatchReporter::ToJson(const MatchResult& r, int match, const std::st
     }
     j["kills"] = r.kills;
     j["props"] = r.props;
+    j["reward"] = reward;
+    j["ads"] = {{"interstitials", ads.interstitials}, {"rewarded", ads.rewarded}};
     j["seed"] = seed;
     return j.dump();
 }
 
+void MatchReporter::OnMatchOver() {
+    if (overScreen_) return;
+    overScreen_ = true;
+    ads_ = {};
+}
+
 void MatchReporter::OnMatchEnded(const MatchResult& r) {
+    OnMatchOver();
     ++matches_;
-    std::cout << ToJson(r, matches_, SceneManager::GetActiveScene().name, seed_) << std::endl;
+    // The ranking goes with the scene: read it now, print it later.
+    pending_ = Pending{r.score, ToJson(r, matches_, SceneManager::GetActiveScene().name, seed_, 0, {})};
+}
+
+void MatchReporter::Flush() {
+    if (!pending_) return;
+    // The place and players were read at the end; only the reward and ads are new.
+    auto j = nlohmann::ordered_json::parse(pending_->json);
+    j["reward"] = pending_->score + VideoBonus();
+    j["ads"] = {{"interstitials", ads_.interstitials}, {"rewarded", ads_.rewarded}};
+    std::cout << j.dump() << std::endl;
+    pending_.reset();
+    overScreen_ = false;
+    ++reported_;
+}
+
+void MatchReporter::OnInterstitialShow(const EventArgs*) {
+    if (overScreen_) ++ads_.interstitials;
+}
+
+void MatchReporter::OnVideoShow(const EventArgs*) {
+    if (overScreen_) ++ads_.rewarded;
 }

@@ -37,6 +37,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--input-script", o.inputScript, "play the input steps of this file (a recording too)");
     app.add_option("--record", o.record,
                    "window: write what you do, with the seed and options, to this file");
+    app.add_option("--config-url", o.configUrl, "remote configuration document (empty: none)");
+    app.add_option("--collector-url", o.collectorUrl, "analytics collector (empty: queue only)");
+    app.add_option("--catalogue-url", o.catalogueUrl, "address of the cross-promotion catalogue (games.json)");
     app.set_version_flag("--version",
                          std::string(Application::productName) + " " + std::string(Application::version));
     app.footer(

@@ -1,21 +1,40 @@
 // The game-over screen, opened by the match controller when a match ends:
-// counts the match in the statistics, titles the result and shows the reward.
-// (The ranked list of characters and the rewarded-video offer come with the
-// rest of the screen.)
+// counts the match in the statistics, shows the banner, lists every character
+// by score with the player's row marked, shows the reward and the rewarded
+// video offer to multiply it, holds the way out back while a video is on offer
+// (when the settings say so), and titles the result.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
 class Text;
+class Player;
+class GameOverDelayedButton;
+class RewardedVideoStatement;
 
 class GameOverPanel : public Component {
 public:
+    static constexpr const char* kDefaultRowTemplate = "GameOverScoreRow";
+
+    Ref<GameObject> scoresHolder;
+    std::string rowTemplate = kDefaultRowTemplate;  // a spawn template whose root has a ScoreLabel
+    float rowSpacing = 36;                          // canvas units between rows that have a layout
+    Ref<RewardedVideoStatement> rewardedVideoStatement;
+    bool isBattleMode = false;
     Ref<Text> titleLabel;
     Ref<Text> rewardLabel;
     Ref<GameObject> rewardObj;
+    Ref<GameObject> doubleUpObj;
+    Ref<Text> doubleUpText;
+    std::vector<Ref<Player>> players;
+    Color scrollViewLabelColorIfPlayer{0.95f, 0.65f, 0.15f, 1};
     Color textColorCompleted{0.3f, 0.85f, 0.35f, 1};
     Color textColorDefeated{0.9f, 0.3f, 0.3f, 1};
-    bool isBattleMode = false;
+    Ref<GameOverDelayedButton> delayedButtonRestart;
+    Ref<GameOverDelayedButton> delayedButtonMain;
 
     int reward = 0;  // the player's score, taken when the screen opens
 
@@ -26,4 +45,7 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    bool FillRows();  // true when the ranking lists the player
 };

@@ -2,6 +2,7 @@
 
 #include "framework/fire/settings/GameSettings.h"
 #include "match/MatchController.h"
+#include "match/RewardVideoButton.h"
 #include "match/bestScore.h"
 #include "match/enemy.h"
 #include "match/playerControl.h"
@@ -77,6 +78,8 @@ int MatchSetup::CloseMatch(MatchController& controller, Text* counter) {
     }
     if (gameOverUI) gameOverUI->SetActive(true);
     const int finalScore = pc ? pc->score : 0;
+    // Found among active objects: the screen has to be open first.
+    if (auto* offer = FindObjectOfType<RewardVideoButton>()) offer->score = finalScore;
     if (auto* best = controller.GetComponent<bestScore>()) {
         best->score = finalScore;
         best->showScore();

@@ -1,10 +1,15 @@
 #include "progression/ProgressReport.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "game/EnumValues.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/gameservices/GameServicesBook.h"
+#include "platform/system/Application.h"
 #include "platform/system/DateTime.h"
+#include "progression/achievements/GamePlayAchievements.h"
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/quests/DailyQuestsManager.h"
 #include "progression/stats/GamePlayDataCollector.h"
@@ -108,6 +113,50 @@ ordered_json Quests() {
     }
     return out;
 }
+std::string UtcText(std::int64_t unixSeconds) {
+    const DateTime t = DateTime::FromUnixSeconds(static_cast<double>(unixSeconds));
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", t.Year(), t.Month(), t.Day(), t.Hour(),
+                       t.Minute(), t.Second());
+}
+
+// What the game-services books of this data folder hold, in the order of the
+// game's own table: the unlocked achievements (with how many unlock reports
+// the service received for each) and the leaderboards that have a score.
+ordered_json GameServicesBooks() {
+    ordered_json out;
+    const auto book =
+        GameServicesBook::OpenExisting(Application::PersistentDataPath() / GameServicesBook::kFileName);
+    const GamePlayAchievements table = GamePlayAchievements::LoadDefault();
+    const auto account = book ? book->account() : std::nullopt;
+    out["signedInAs"] = account ? ordered_json(account->displayName) : ordered_json(nullptr);
+    ordered_json unlocked = ordered_json::array();
+    for (const auto& row : table.achievements) {
+        const auto state = book ? book->Achievement(row.googleID) : std::nullopt;
+        if (!state || !state->unlockedAt) continue;
+        unlocked.push_back({{"id", row.googleID},
+                            {"name", row.comment},
+                            {"unlockedAt", UtcText(*state->unlockedAt)},
+                            {"unlockReports", state->unlockReports}});
+    }
+    out["achievementsUnlocked"] = unlocked.size();
+    out["achievementsTotal"] = table.achievements.size();
+    out["achievements"] = std::move(unlocked);
+    ordered_json boards = ordered_json::array();
+    for (const auto& row : table.leaderboards) {
+        if (!book) break;
+        const auto board = book->Leaderboard(row.googleID);
+        if (!board.best) continue;
+        ordered_json scores = ordered_json::array();
+        for (const auto& score : board.history) scores.push_back(score.value);
+        boards.push_back({{"id", row.googleID},
+                          {"hero", ToString(row.heroType)},
+                          {"best", board.best->value},
+                          {"bestAt", UtcText(board.best->at)},
+                          {"scores", std::move(scores)}});
+    }
+    out["leaderboards"] = std::move(boards);
+    return out;
+}
 }  // namespace
 
 std::string ProgressReport::ToJson() {
@@ -118,5 +167,6 @@ std::string ProgressReport::ToJson() {
     j.update(Heroes());
     j["statistics"] = Statistics();
     j["dailyQuests"] = Quests();
+    j["gameServices"] = GameServicesBooks();
     return j.dump(2);
 }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sdk/gameservices/GameServicesBook.h"
+#include "platform/system/Application.h"
 #include "platform/system/ScratchDir.h"
 #include "progression/EnemyData.h"
 #include "progression/ProgressionFixture.h"
@@ -100,5 +102,45 @@ TEST_F(ProgressReportTest, AnEmptyFolderReportsAFreshInstall) {
     EXPECT_EQ(r["dailyQuests"]["upToDate"], false);
     EXPECT_TRUE(r["dailyQuests"]["quests"].empty());
     EXPECT_FALSE(PlayerPrefs::HasKey("Drinker"));  // reporting changes nothing
+}
+}  // namespace
+
+namespace {
+class ProgressReportServicesTest : public ProgressionFixture {
+protected:
+    void TearDown() override {
+        Application::SetPersistentDataPath({});
+        ProgressionFixture::TearDown();
+    }
+    ScratchDir dir;
+};
+
+// The game services' books of the data folder, in the game's table order:
+// unlocked achievements with their names, boards that have a score.
+TEST_F(ProgressReportServicesTest, ShowsWhatTheServiceBooksHold) {
+    Application::SetPersistentDataPath(dir.path());
+    auto empty = nlohmann::json::parse(ProgressReport::ToJson())["gameServices"];
+    EXPECT_TRUE(empty["signedInAs"].is_null());
+    EXPECT_TRUE(empty["achievements"].empty());
+    EXPECT_EQ(empty["achievementsTotal"], 50);
+    {
+        auto book = GameServicesBook::Open(dir / GameServicesBook::kFileName);
+        book->SignIn("Ada", 1'700'000'000);
+        book->RecordProgress("achievement_play_1_on_town", 100, 1'700'000'100);
+        book->RecordProgress("achievement_eat_5_rat", 100, 1'700'000'200);
+        book->RecordProgress("achievement_eat_50_rat", 40, 1'700'000'200);
+        book->RecordScore("leaderboard_matches_as_medic", 1, 1'700'000'300);
+        book->RecordScore("leaderboard_matches_as_medic", 3, 1'700'000'400);
+    }
+    const auto services = nlohmann::json::parse(ProgressReport::ToJson())["gameServices"];
+    EXPECT_EQ(services["signedInAs"], "Ada");
+    ASSERT_EQ(services["achievements"].size(), 2u);
+    EXPECT_EQ(services["achievements"][0]["name"], "Eat 5 Rats") << "table order";
+    EXPECT_EQ(services["achievements"][0]["unlockedAt"], "2023-11-14T22:16:40Z");
+    EXPECT_EQ(services["achievements"][1]["id"], "achievement_play_1_on_town");
+    ASSERT_EQ(services["leaderboards"].size(), 1u);
+    EXPECT_EQ(services["leaderboards"][0]["hero"], "Medic");
+    EXPECT_EQ(services["leaderboards"][0]["best"], 3);
+    EXPECT_EQ(services["leaderboards"][0]["scores"], nlohmann::json::array({1, 3}));
 }
 }  // namespace

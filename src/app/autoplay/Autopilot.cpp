@@ -2,14 +2,21 @@
 
 #include <cmath>
 
+#include "app/autoplay/MenuPilot.h"
 #include "app/content/Templates.h"
+#include "framework/ads/Advertising.h"
+#include "match/GameOverDelayedButton.h"
+#include "match/GameOverPanel.h"
 #include "match/ObjHolder.h"
+#include "match/RewardVideoButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Joystick.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/sdk/ads/HouseAdPresenter.h"
+#include "platform/ui/Button.h"
 
 namespace {
 // A level apart is a size ratio of 1.18 or more; within this, sizes read equal.
@@ -17,6 +24,9 @@ constexpr float kClearlySmaller = 0.92f;
 constexpr float kClearlyBigger = 1.08f;
 constexpr float kBotWorth = 3.0f;  // a bot is worth a few props
 constexpr double kStuckCheck = 0.6;
+// Real seconds a player takes to read the game-over screen, and between presses.
+constexpr double kReadScreen = 1.0;
+constexpr double kBetweenPresses = 0.5;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -30,7 +40,14 @@ float VisibleHeight(const GameObject& go) {
 Autopilot* Autopilot::Install() {
     GameObject* go = GameObject::Create("Autopilot");
     GameObject::DontDestroyOnLoad(go);
-    return go->AddComponent<Autopilot>();
+    auto* pilot = go->AddComponent<Autopilot>();
+    instance_ = pilot;
+    return pilot;
+}
+
+bool Autopilot::HoldsGameOver() {
+    const Autopilot* pilot = instance_.get();
+    return pilot && pilot->nextPress_ >= 0 && !pilot->screenDone_;
 }
 
 bool Autopilot::OnScreen(Vec3 world) const {
@@ -41,6 +58,12 @@ bool Autopilot::OnScreen(Vec3 world) const {
 }
 
 void Autopilot::Update() {
+    // Fixed pauses, no draws: the screen's length must not move the game's stream.
+    if (auto* screen = FindObjectOfType<GameOverPanel>()) {
+        PlayGameOver(*screen);
+        return;
+    }
+    nextPress_ = -1;
     if (!player_ || !player_->CompareTag("Player")) player_ = GameObject::FindWithTag("Player");
     if (!stick_) {
         stick_ = FindObjectOfType<Joystick>();
@@ -151,4 +174,36 @@ Vec2 Autopilot::Steer(GameObject& me) {
     if (glm::length2(dir) < 1e-6f) return {0, 0};
     dir = glm::normalize(dir);
     return {dir.x, dir.z};
+}
+
+void Autopilot::PlayGameOver(GameOverPanel& screen) {
+    const double now = Time::realtimeSinceStartup();
+    if (nextPress_ < 0) {
+        nextPress_ = now + kReadScreen;
+        offerLooked_ = false;
+        screenDone_ = false;
+    }
+    if (now < nextPress_) return;
+    nextPress_ = now + kBetweenPresses;
+
+    if (auto* ads = FindObjectOfType<HouseAdPresenter>(); ads && ads->showing()) {
+        if (Button* close = ads->closeButton(); close && ads->finished()) close->Click();
+        return;
+    }
+    GameObject* offerObject = screen.doubleUpObj.get();
+    auto* offer = offerObject ? offerObject->GetComponentInChildren<RewardVideoButton>() : nullptr;
+    if (offer && !offerLooked_) {
+        offerLooked_ = true;
+        auto* button = offer->GetComponent<Button>();
+        if (button && button->IsInteractable() && Halvorn::Ads::Advertising::IsRewardedVideoReady(false)) {
+            button->Click();
+            return;
+        }
+    }
+    if (offer && offer->busy()) return;
+    screenDone_ = true;
+    if (MenuPilot::Current()) return;  // going through the menu loop, it leaves the screen
+    GameOverDelayedButton* restart = screen.delayedButtonRestart.get();
+    auto* button = restart ? restart->GetComponent<Button>() : nullptr;
+    if (button && button->IsInteractable()) button->Click();
 }

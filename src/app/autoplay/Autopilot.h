@@ -11,11 +11,15 @@
 #include "platform/engine/Math.h"
 
 class Joystick;
+class GameOverPanel;
 
 class Autopilot : public Component {
 public:
     // Made once; lives across scene loads and plays every match.
     static Autopilot* Install();
+    // On a game-over screen with ads, the video offer or the count-up still to
+    // see to: whoever leaves the screen waits for it.
+    static bool HoldsGameOver();
 
     float minThink = 0.15f, maxThink = 0.35f;  // real seconds between looks
     float fleeRadius = 2.0f;                   // plus twice the threat's size
@@ -31,6 +35,9 @@ private:
     void Think(GameObject& me);
     Vec2 Steer(GameObject& me);
     bool OnScreen(Vec3 world) const;
+    // On the game-over screen: takes the video offer when a video is ready,
+    // closes ads that wait for a press, and plays again once the buttons show.
+    void PlayGameOver(GameOverPanel& screen);
 
     Ref<GameObject> player_;
     Ref<Joystick> stick_;
@@ -43,5 +50,9 @@ private:
     Vec3 unstick_{0, 0, 0};
     Vec3 lastPos_{0, 0, 0};
     double lastMoveCheck_ = 0;
-    float wallHalf_ = 0;  // the walls' distance from the centre, as seen
+    float wallHalf_ = 0;     // the walls' distance from the centre, as seen
+    double nextPress_ = -1;  // real time of the next look at the game-over screen; -1 off it
+    bool offerLooked_ = false;
+    bool screenDone_ = false;
+    static inline Ref<Autopilot> instance_;
 };

@@ -1,5 +1,6 @@
 #include "app/autoplay/MenuPilot.h"
 
+#include "app/autoplay/Autopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
 #include "match/MatchController.h"
 #include "match/MatchEvents.h"
@@ -87,6 +88,10 @@ void MenuPilot::OnMatchEnded(const MatchResult&) {
 
 void MenuPilot::Update() {
     if (done_ || Now() < nextPress_) return;
+    if (Autopilot::HoldsGameOver()) {  // an ad, the video offer or the count-up first
+        pressDeadline_ = Now() + kPatience;
+        return;
+    }
     // The extra-minute offer comes up only when the balance allows it: the
     // pilot declines it so that every match is as long as the last.
     if (ScriptedInput::CanPress(kNoExtraMinute)) {

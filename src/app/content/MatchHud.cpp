@@ -4,15 +4,21 @@
 
 #include "app/content/ClassicTables.h"
 #include "match/Countdown_timer.h"
+#include "match/GameOverCanvasScaler.h"
+#include "match/GameOverDelayedButton.h"
 #include "match/GameOverPanel.h"
 #include "match/LeaderBoardController.h"
 #include "match/LeaderBoardControllerBattle.h"
 #include "match/LoadingGameCanvasInGame.h"
 #include "match/QuitGame.h"
+#include "match/RewardVideoButton.h"
+#include "match/RewardedVideoStatement.h"
+#include "match/ScoreLabel.h"
 #include "match/battleManage.h"
 #include "match/bestScore.h"
 #include "match/gameManage.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -78,6 +84,99 @@ void BuildRankingPanel(Transform* canvas, battleManage& bm) {
     WireRanking(*battle, first, second, third, place);
     battle->manager = &bm;
 }
+
+// One row of the game-over list: the place on its own badge, the name, the score.
+GameObject* BuildScoreRow() {
+    GameObject* row = GameObject::Create("ScoreRow");
+    auto* rect = row->AddComponent<UIRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {480, 32};
+    auto* label = row->AddComponent<ScoreLabel>();
+    label->back1 = row->AddComponent<Image>();
+    label->back1->color = {0.12f, 0.16f, 0.28f, 0.92f};
+    label->back1->raycastTarget = false;
+    GameObject* badge = GameObject::Create("back2", row->transform());
+    auto* badgeRect = badge->AddComponent<UIRect>();
+    badgeRect->anchorMin = {0, 0};  // the row's height, however close the rows stand
+    badgeRect->anchorMax = {0, 1};
+    badgeRect->pivot = {0, 0.5f};
+    badgeRect->sizeDelta = {44, 0};
+    label->back2 = badge->AddComponent<Image>();
+    label->back2->color = {0.2f, 0.26f, 0.42f, 1};
+    label->back2->raycastTarget = false;
+    auto text = [](const char* name, Transform* parent, Vec2 anchor, Vec2 position, float width,
+                   TextAnchor align) {
+        Text* t = Label(name, parent);
+        auto* r = t->gameObject()->AddComponent<UIRect>();
+        r->anchorMin = {anchor.x, 0};
+        r->anchorMax = {anchor.x, 1};
+        r->pivot = anchor;
+        r->sizeDelta = {width, 0};
+        r->setAnchoredPosition(position);
+        t->color = Color::White();
+        t->fontSize = 20;
+        t->alignment = align;
+        t->raycastTarget = false;
+        return t;
+    };
+    label->placeText = text("place", badge->transform(), {0.5f, 0.5f}, {0, 0}, 44, TextAnchor::MiddleCenter);
+    label->playerText = text("name", row->transform(), {0, 0.5f}, {56, 0}, 290, TextAnchor::MiddleLeft);
+    label->scoreText = text("score", row->transform(), {1, 0.5f}, {-10, 0}, 130, TextAnchor::MiddleRight);
+    return row;
+}
+
+// The screen's parts; their places on screen are the window's looks.
+void BuildGameOver(GameObject* over, bestScore& best) {
+    Transform* o = over->transform();
+    Label("scoreCaption", o, "Your score");
+    best.scoreText = Label("scoreText", o);
+    Label("bestCaption", o, "Best");
+    best.bestScoreText = Label("bestScoreText", o);
+    auto* screen = over->AddComponent<GameOverPanel>();
+    over->AddComponent<GameOverCanvasScaler>();  // no scaler of its own: the HUD canvas scales
+    screen->titleLabel = Label("titleLabel", o);
+
+    GameObject* reward = GameObject::Create("rewardObj", o);
+    Label("rewardCaption", reward->transform(), "Reward");
+    screen->rewardLabel = Label("rewardLabel", reward->transform());
+    screen->rewardObj = reward;
+
+    GameObject* offer = GameObject::Create("doubleUpObj", o);
+    Label("doubleUpCaption", offer->transform(), "Watch a video to multiply your reward");
+    auto* statementObject = GameObject::Create("rewardedVideoStatement", o);
+    auto* statement = statementObject->AddComponent<RewardedVideoStatement>();
+    statement->succesedStatement =
+        Label("succesedStatement", statementObject->transform(), "Reward received!")->gameObject();
+    statement->failedStatement =
+        Label("failedStatement", statementObject->transform(), "No video right now. Try again later.")
+            ->gameObject();
+    statementObject->SetActive(false);
+    screen->rewardedVideoStatement = statement;
+
+    GameObject* holder = GameObject::Create("scoresHolder", o);
+    screen->scoresHolder = holder;
+    Label("rankingCaption", o, "Ranking");
+    if (!Resources::HasTemplate(GameOverPanel::kDefaultRowTemplate))
+        Resources::RegisterTemplate(GameOverPanel::kDefaultRowTemplate, &BuildScoreRow);
+
+    Button* restart = MakeButton<&GameOverPanel::OnRestartButton>("restartButton", o, "Play again",
+                                                                  {0.5f, 0.5f}, {-410, -270}, screen);
+    Button* menu =
+        MakeButton<&GameOverPanel::OnMenuButton>("menuButton", o, "Menu", {0.5f, 0.5f}, {-170, -270}, screen);
+    screen->delayedButtonRestart = restart->gameObject()->AddComponent<GameOverDelayedButton>();
+    screen->delayedButtonMain = menu->gameObject()->AddComponent<GameOverDelayedButton>();
+
+    GameObject* buttonObject = GameObject::Create("doubleUpButton", offer->transform());
+    buttonObject->AddComponent<Image>()->color = {0.98f, 0.7f, 0.12f, 1};
+    auto* offerButton = buttonObject->AddComponent<Button>();
+    auto* video = buttonObject->AddComponent<RewardVideoButton>();
+    video->whichScore = "game";
+    video->statement = statement;
+    offerButton->onClick.Add(Delegate<>::Bind<&RewardVideoButton::OnPressed>(video));
+    screen->doubleUpText = Label("doubleUpText", buttonObject->transform());
+    video->finalScore = Label("finalScore", offer->transform());
+    screen->doubleUpObj = offer;
+}
 }  // namespace
 
 void BuildMatchHud(gameManage& gm, battleManage& bm, bestScore& best) {
@@ -101,17 +200,7 @@ void BuildMatchHud(gameManage& gm, battleManage& bm, bestScore& best) {
     popup->fontSize = 28;
 
     GameObject* over = GameObject::Create("gameOverUI", c);
-    best.scoreText = Label("scoreText", over->transform());
-    best.bestScoreText = Label("bestScoreText", over->transform());
-    auto* screen = over->AddComponent<GameOverPanel>();
-    screen->titleLabel = Label("titleLabel", over->transform());
-    GameObject* reward = GameObject::Create("rewardObj", over->transform());
-    screen->rewardLabel = Label("rewardLabel", reward->transform());
-    screen->rewardObj = reward;
-    MakeButton<&GameOverPanel::OnRestartButton>("restartButton", over->transform(), "Play again", {0.5f, 0.25f},
-                                                {-130, 0}, screen);
-    MakeButton<&GameOverPanel::OnMenuButton>("menuButton", over->transform(), "Menu", {0.5f, 0.25f}, {130, 0},
-                                             screen);
+    BuildGameOver(over, best);
     over->SetActive(false);
     gm.gameOverUI = bm.gameOverUI = over;
 
@@ -124,7 +213,8 @@ void BuildMatchHud(gameManage& gm, battleManage& bm, bestScore& best) {
     auto* quit = quitHolder->AddComponent<QuitGame>();
     GameObject* panel = GameObject::Create("quitPanel", quitHolder->transform());
     Label("quitText", panel->transform(), "Quit the match?");
-    MakeButton<&QuitGame::QuiToMenu>("leaveButton", panel->transform(), "Leave", {0.5f, 0.45f}, {-130, 0}, quit);
+    MakeButton<&QuitGame::QuiToMenu>("leaveButton", panel->transform(), "Leave", {0.5f, 0.45f}, {-130, 0},
+                                     quit);
     MakeButton<&QuitGame::HideQuitPanel>("stayButton", panel->transform(), "Keep playing", {0.5f, 0.45f},
                                          {130, 0}, quit);
     panel->SetActive(false);

@@ -76,6 +76,50 @@ void DressRanking(GameObject* canvas) {
         ++row;
     }
 }
+
+// Two columns under the title: the player's score, reward and video offer on
+// the left with the buttons under them, the ranked rows on the right. The
+// bottom strip is left free for the banner.
+void DressGameOver(GameObject* over) {
+    if (!Lay(over, kStretch)) return;
+    Backdrop(over, {0.04f, 0.06f, 0.12f, 0.92f}, true);
+    constexpr float kLeft = -290, kRight = 300;
+    const Color caption{0.72f, 0.78f, 0.9f, 1};
+    auto text = [&](GameObject* parent, const char* name, Box box, int size, Color color, bool bold = true) {
+        GameObject* go = Child(parent, name);
+        if (Lay(go, box)) Style(go, size, color, TextAnchor::MiddleCenter, bold);
+        return go;
+    };
+    text(over, "titleLabel", Centre({0, 300}, {800, 70}), 56, {1, 0.85f, 0.3f, 1});
+    text(over, "scoreCaption", Centre({kLeft, 222}, {520, 34}), 24, caption, false);
+    text(over, "scoreText", Centre({kLeft, 175}, {520, 64}), 58, kWhite);
+    text(over, "bestCaption", Centre({kLeft - 60, 125}, {120, 34}), 24, caption, false);
+    text(over, "bestScoreText", Centre({kLeft + 40, 125}, {200, 34}), 26, {0.95f, 0.88f, 0.55f, 1});
+    GameObject* reward = Child(over, "rewardObj");
+    if (Lay(reward, Centre({kLeft, 62}, {520, 56}))) {
+        Backdrop(reward, {0.1f, 0.2f, 0.14f, 0.8f}, false);
+        text(reward, "rewardCaption", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, 28, caption, false);
+        text(reward, "rewardLabel", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, 36,
+             {0.6f, 0.95f, 0.6f, 1});
+    }
+    GameObject* offer = Child(over, "doubleUpObj");
+    if (Lay(offer, Centre({kLeft, -60}, {520, 170}))) {
+        text(offer, "doubleUpCaption", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {520, 30}}, 22, caption,
+             false);
+        GameObject* button = Child(offer, "doubleUpButton");
+        if (Lay(button, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -36}, {260, 70}}))
+            text(button, "doubleUpText", kStretch, 38, {0.2f, 0.1f, 0.02f, 1});
+        text(offer, "finalScore", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {520, 50}}, 36, kWhite);
+    }
+    GameObject* notice = Child(over, "rewardedVideoStatement");
+    if (Lay(notice, Centre({kLeft, -185}, {520, 36}))) {
+        text(notice, "succesedStatement", kStretch, 24, {0.6f, 0.95f, 0.6f, 1});
+        text(notice, "failedStatement", kStretch, 24, {1, 0.6f, 0.5f, 1});
+    }
+    text(over, "rankingCaption", Centre({kRight, 222}, {480, 34}), 24, caption, false);
+    GameObject* rows = Child(over, "scoresHolder");
+    Lay(rows, Centre({kRight, -45}, {480, 480}));
+}
 }  // namespace
 
 void HudLooks::Dress(GameObject* canvas) {
@@ -103,23 +147,7 @@ void HudLooks::Dress(GameObject* canvas) {
     if (Lay(popup, Centre({0, 110}, {260, 56})))
         Style(popup, 36, {1, 0.9f, 0.2f, 1}, TextAnchor::MiddleCenter);
 
-    GameObject* over = Child(canvas, "gameOverUI");
-    if (Lay(over, kStretch)) {
-        Backdrop(over, {0.04f, 0.06f, 0.12f, 0.78f}, true);
-        GameObject* score = Child(over, "scoreText");
-        if (Lay(score, Centre({0, 70}, {700, 100}))) Style(score, 76, kWhite, TextAnchor::MiddleCenter);
-        GameObject* best = Child(over, "bestScoreText");
-        if (Lay(best, Centre({0, -10}, {700, 50})))
-            Style(best, 30, {0.95f, 0.88f, 0.55f, 1}, TextAnchor::MiddleCenter);
-        GameObject* title = Child(over, "titleLabel");
-        if (Lay(title, Centre({0, 170}, {800, 90})))
-            Style(title, 64, {1, 0.85f, 0.3f, 1}, TextAnchor::MiddleCenter);
-        GameObject* reward = Child(over, "rewardObj");
-        if (Lay(reward, Centre({0, -80}, {500, 60}))) {
-            GameObject* points = Child(reward, "rewardLabel");
-            if (Lay(points, kStretch)) Style(points, 34, {0.6f, 0.95f, 0.6f, 1}, TextAnchor::MiddleCenter);
-        }
-    }
+    DressGameOver(Child(canvas, "gameOverUI"));
     GameObject* countdown = Child(canvas, "Countdown");
     if (Lay(countdown, kStretch)) {
         GameObject* digits = Child(countdown, "coutdownDisplay");

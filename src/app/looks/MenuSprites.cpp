@@ -110,23 +110,31 @@ Color Speaker(Vec2 p, bool on) {
     return c;
 }
 
-// A loading picture: a sky in one of three moods with a big round gobbler
-// about to eat a smaller one.
-Color Loading(Vec2 p, int k) {
+// A loading picture: a sky in one of three moods with a big green gobbler
+// about to eat a smaller one. Worked out in units of the picture's height
+// (x runs to 16/9), so circles stay round.
+Color Loading(Vec2 uv, int k) {
     static const Color tops[] = {
         {0.98f, 0.62f, 0.30f, 1}, {0.30f, 0.70f, 0.95f, 1}, {0.55f, 0.35f, 0.85f, 1}};
     static const Color bottoms[] = {
         {0.55f, 0.20f, 0.45f, 1}, {0.10f, 0.30f, 0.60f, 1}, {0.12f, 0.10f, 0.30f, 1}};
-    const Color &a = tops[k], &b = bottoms[k];
+    const Vec2 p{uv.x * 16.0f / 9.0f, uv.y};
+    // Coverage over about one texel of a 180-texel-high picture.
+    auto cover = [](float d) { return std::clamp(0.5f - d * 180.0f, 0.0f, 1.0f); };
+    const Color& a = tops[k];
+    const Color& b = bottoms[k];
     Color c{b.r + (a.r - b.r) * p.y, b.g + (a.g - b.g) * p.y, b.b + (a.b - b.b) * p.y, 1};
-    c = Over(c, {0.12f, 0.45f, 0.22f, 1}, Cover(p.y - 0.28f));  // the ground
-    const Vec2 big{0.40f + 0.08f * static_cast<float>(k), 0.42f};
-    // Mouth: a wedge cut out of the big one, facing the small one.
+    c = Over(c, {0.12f, 0.45f, 0.22f, 1}, cover(p.y - 0.28f));  // the ground
+    const Vec2 big{0.62f + 0.12f * static_cast<float>(k), 0.48f};
+    // The mouth: a wedge cut out of the big one, facing the small one.
     const Vec2 q = p - big;
-    const bool mouth = q.x > 0 && std::abs(q.y) < q.x * 0.55f;
-    c = Over(c, {1.0f, 0.85f, 0.25f, 1}, mouth ? 0.0f : Cover(Circle(p, big, 0.16f) / 2));
-    c = Over(c, {0.1f, 0.1f, 0.1f, 1}, Cover(Circle(p, big + Vec2{0.03f, 0.09f}, 0.018f) / 2));
-    c = Over(c, {0.95f, 0.35f, 0.40f, 1}, Cover(Circle(p, big + Vec2{0.26f, -0.06f}, 0.06f) / 2));
+    const float mouth = (std::abs(q.y) - q.x * 0.55f) / std::sqrt(1 + 0.55f * 0.55f);
+    c = Over(c, {0.40f, 0.82f, 0.52f, 1}, cover(std::max(Circle(p, big, 0.2f), -mouth)));
+    for (float dx : {-0.05f, 0.05f}) {  // two eyes on top, looking at the snack
+        c = Over(c, {1, 1, 1, 1}, cover(Circle(p, big + Vec2{dx, 0.2f}, 0.05f)));
+        c = Over(c, {0.1f, 0.1f, 0.1f, 1}, cover(Circle(p, big + Vec2{dx + 0.018f, 0.2f}, 0.022f)));
+    }
+    c = Over(c, {0.95f, 0.35f, 0.40f, 1}, cover(Circle(p, big + Vec2{0.34f, -0.08f}, 0.075f)));
     return c;
 }
 }  // namespace

@@ -6,7 +6,10 @@
 #include "app/looks/MenuSprites.h"
 #include "app/menu/MenuChoiceLabels.h"
 #include "app/menu/MenuWidgets.h"
+#include "framework/crosspromotion/CPBuilder.h"
+#include "framework/fire/settings/AdvertisingSettings.h"
 #include "match/PointsText.h"
+#include "match/RewardVideoButton.h"
 #include "match/gameManageMain.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "progression/achievements/GameServicesButtons.h"
 #include "progression/dialogs/DialogManager.h"
 #include "progression/heroes/MenuHeroRotation.h"
 #include "progression/menu/AudioButton.h"
@@ -183,6 +187,7 @@ void BuildCorners(Transform* main, MenuButtons& menu) {
                   On<&MenuButtons::OpenSettings>(&menu), 24);
     W::MakeButton("PrivacyButton", main, "Privacy", {1, 1}, {-84, -44}, {128, 56}, kGrey,
                   On<&MenuButtons::OpenPrivacyPolicy>(&menu), 22);
+    GameServicesButtons::AddTo(main, {1, 1}, {-166, -145}, {292, 122});
     GameObject* version = W::Element("Version", main, {1, 0}, {-110, 16}, {220, 24});
     version->AddComponent<VersionNumberLabel>()->versionLabel =
         W::Label("Text", version->transform(), "", 15, TextAnchor::MiddleCenter, {0.75f, 0.78f, 0.9f, 1});
@@ -369,8 +374,20 @@ void BuildQuestsDialog(Transform* canvas) {
     window->rewardLabel = W::Label(
         "Reward", W::Element("RewardBox", w->transform(), {0.5f, 0.5f}, {0, 0}, {300, 50})->transform(), "",
         36, TextAnchor::MiddleCenter, kGold);
-    W::MakeButton("Ok", w->transform(), "OK", {0.5f, 0.5f}, {0, -90}, {200, 56}, kGreen,
+    W::MakeButton("Ok", w->transform(), "OK", {0.5f, 0.5f}, {130, -90}, {200, 56}, kGreen,
                   On<&DailyQuestsMultiplyWindow::CloseMultiplyWindow>(window));
+    // The game-over screen's video offer, for the daily multiplier; the count-up
+    // shows where the reward is.
+    using Halvorn::Fire::Settings::AdvertisingSettings;
+    const int times = AdvertisingSettings::instance ? AdvertisingSettings::instance->daily_reward_multipler
+                                                    : AdvertisingSettings{}.daily_reward_multipler;
+    Button* video = W::MakeButton("VideoButton", w->transform(), "Get x" + std::to_string(times),
+                                  {0.5f, 0.5f}, {-130, -90}, {200, 56}, kGold, Delegate<>{});
+    auto* offer = video->gameObject()->AddComponent<RewardVideoButton>();
+    offer->whichScore = "daily";
+    offer->finalScore = window->rewardLabel;
+    video->onClick.Add(On<&RewardVideoButton::OnPressed>(offer));
+    window->rewardVideoButton = video;
     dialog->multiplyWindow = window;
     w->SetActive(false);
     d->SetActive(false);
@@ -399,4 +416,5 @@ void MenuScene::Build() {
     BuildAdditionalTime(c, *menu);
     BuildQuestsDialog(c);
     BuildLoading(c, *menu);
+    Halvorn::Core::CrossPromotion::CPBuilder::Build(m);
 }

@@ -10,8 +10,8 @@
 
 namespace {
 constexpr std::string_view kKeyNames[] = {
-    "None", "Escape", "Return",  "Space",     "Backspace", "Delete",     "Tab",  "W",   "A",
-    "S",    "D",      "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Home", "End", "F11"};
+    "None", "Escape",  "Return",    "Space",     "Backspace",  "Delete", "Tab", "W",  "A",  "S",
+    "D",    "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Home",   "End", "F9", "F11"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(KeyCode::Count));
 
 std::vector<std::string_view> Words(std::string_view line) {

@@ -19,6 +19,7 @@ enum class KeyCode {
     RightArrow,
     Home,
     End,
+    F9,
     F11,
     Count,  // not a key: the number of keys
 };

@@ -1,15 +1,18 @@
 #include "platform/media/Bitmap.h"
 
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
 #include <climits>
 #include <fstream>
 #include <iterator>
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-
-std::optional<Bitmap> Bitmap::Decode(const std::vector<std::uint8_t>& bytes) {
+std::optional<Bitmap> Bitmap::Decode(const std::vector<std::uint8_t>& bytes, long long maxPixels) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
+        return std::nullopt;
+    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > maxPixels) return std::nullopt;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) return std::nullopt;
     Bitmap img;
@@ -39,6 +42,13 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return out;
     stbi_write_png_to_func(&Append, &out, width, height, 4, rgba.data(), width * 4);
+    return out;
+}
+
+std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
+    std::vector<std::uint8_t> out;
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return out;
+    if (!stbi_write_jpg_to_func(&Append, &out, width, height, 4, rgba.data(), quality)) out.clear();
     return out;
 }
 

@@ -17,6 +17,16 @@ NoValueRemoteConfig noValueService;
 std::atomic<RemoteConfig*> currentService{&noValueService};
 }  // namespace
 
+void RemoteConfig::FetchAsync(std::chrono::seconds, std::function<void()> done) {
+    if (done) done();
+}
+
+void RemoteConfig::ActivateAsync(std::function<void(bool)> done) {
+    if (done) done(false);
+}
+
+RemoteConfig::ConfigInfo RemoteConfig::Info() const { return {}; }
+
 RemoteConfig& RemoteConfig::Current() { return *currentService.load(std::memory_order_acquire); }
 
 void RemoteConfig::SetCurrent(RemoteConfig* service) {

@@ -1,13 +1,14 @@
-// The remote-configuration service as the game reads it: one value per key,
-// with where it came from and its string, boolean and 64-bit readings.
+// The remote-configuration service as the game uses it: one value per key,
+// with where it came from and its string, boolean and 64-bit readings, and
+// the fetch / activate pair that brings a new configuration in.
 //
-// Only reading lives here so far. The local back end that fetches a
-// configuration (from a URL or a file), activates it and keeps in-app
-// defaults derives from this class and adds its own calls; until it is
-// installed, Current() answers "no value" for every key, which leaves every
-// settings asset on its built-in values.
+// Until a back end is installed (sdk/fire/HttpRemoteConfig), Current()
+// answers "no value" for every key and every fetch fails as a network error,
+// which leaves every settings asset on its built-in values.
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,28 @@ public:
         std::int64_t longValue = 0;
     };
 
+    // The numbers are the SDK's.
+    enum class LastFetchStatus : std::int32_t { Success = 0, Failure = 1, Pending = 2 };
+    enum class FetchFailureReason : std::int32_t { Invalid = 0, Throttled = 1, Error = 2 };
+    struct ConfigInfo {
+        LastFetchStatus lastFetchStatus = LastFetchStatus::Failure;
+        FetchFailureReason lastFetchFailureReason = FetchFailureReason::Error;
+    };
+
     virtual ~RemoteConfig() = default;
 
     // Never fails: an unknown key reads as a StaticValue with empty readings.
     virtual ConfigValue GetValue(std::string_view key) const = 0;
+
+    // Fetches a configuration unless the last one fetched in this run is
+    // younger than cacheExpiration. `done` is called once, on any thread,
+    // when Info() tells the outcome.
+    virtual void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void()> done);
+    // Makes the last fetched configuration the active one. `done` (any thread)
+    // gets true when a configuration not active before was activated.
+    virtual void ActivateAsync(std::function<void(bool)> done);
+    // The outcome of the last fetch (Pending while one runs).
+    virtual ConfigInfo Info() const;
 
     // The service the game reads through. Starts as the built-in "no value"
     // back end; SetCurrent(nullptr) goes back to it. The caller keeps the

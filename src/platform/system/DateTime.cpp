@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include <fmt/format.h>
+
 namespace {
 using std::chrono::days;
 using std::chrono::seconds;
@@ -156,4 +158,56 @@ void DateTime::SetNowOverride(std::optional<DateTime> utcNow) {
 void DateTime::SetOffsetOverride(std::optional<seconds> offset) {
     offsetOverrideSeconds.store(offset ? offset->count() : 0);
     offsetOverridden.store(offset.has_value());
+}
+
+std::string DateTime::ToRoundTripString() const {
+    const DateTime wall = kind_ == DateTimeKind::Utc ? *this : ToLocalTime();
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", wall.Year(), wall.Month(), wall.Day(),
+                    wall.Hour(), wall.Minute(), wall.Second(), wall.ticks_ % kTicksPerSecond);
+    if (kind_ == DateTimeKind::Utc) return text + "Z";
+    const long long offset = UtcOffsetAt(LocalToUtcTicks(wall.ticks_)).count() / 60;
+    const long long minutes = offset < 0 ? -offset : offset;
+    return text + fmt::format("{}{:02}:{:02}", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
+    auto digits = [&](std::size_t at, std::size_t count) -> std::optional<int> {
+        if (at + count > text.size()) return std::nullopt;
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    const auto hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || text.size() < 19 || text[4] != '-' ||
+        text[7] != '-' || (text[10] != 'T' && text[10] != ' ') || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    auto parts = FromParts(*year, *month, *day, *hour, *minute, *second);
+    if (!parts) return std::nullopt;
+    std::int64_t ticks = parts->Ticks();
+    std::size_t at = 19;
+    if (at < text.size() && text[at] == '.') {
+        std::int64_t scale = kTicksPerSecond;
+        std::size_t end = ++at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == at || end - at > 7) return std::nullopt;
+        for (std::size_t i = at; i < end; ++i) {
+            scale /= 10;
+            ticks += (text[i] - '0') * scale;
+        }
+        at = end;
+    }
+    const std::string_view zone = text.substr(at);
+    if (zone.empty()) return DateTime(ticks, DateTimeKind::Local);
+    if (zone == "Z") return DateTime(ticks, DateTimeKind::Utc).ToLocalTime();
+    const auto oh = digits(at + 1, 2), om = digits(at + 4, 2);
+    if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':' || !oh || !om || *oh > 14 ||
+        *om > 59)
+        return std::nullopt;
+    const std::int64_t offset = (*oh * 60LL + *om) * 60 * kTicksPerSecond * (zone[0] == '-' ? -1 : 1);
+    return DateTime(ticks - offset, DateTimeKind::Utc).ToLocalTime();
 }

@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class DateTimeKind : int { Unspecified = 0, Utc = 1, Local = 2 };
@@ -67,6 +68,14 @@ public:
     // Seconds since 1970-01-01 00:00:00 UTC (local and unspecified as local).
     double ToUnixSeconds() const;
     static DateTime FromUnixSeconds(double seconds);  // UTC kind
+
+    // The round-trip text "2026-12-23T15:48:30.1234567+01:00": the local wall
+    // time with seven fractional digits and the device's offset at that
+    // instant (UTC values end in "Z"). Parsing takes an offset or "Z" and gives
+    // a local time; without either the text is taken as local wall time.
+    // Empty when the text is not of that form.
+    std::string ToRoundTripString() const;
+    static std::optional<DateTime> ParseRoundTrip(std::string_view text);
 
     static DateTime UtcNow();
     static DateTime Now();  // local kind

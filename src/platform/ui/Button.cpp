@@ -9,6 +9,7 @@ bool Button::IsInteractable() const {
 bool Button::Click() {
     if (!IsInteractable()) return false;
     onClick.Raise();
+    clicked.Raise(*this);
     return true;
 }
 

@@ -12,6 +12,9 @@ public:
     bool interactable = true;
     CallbackList<> onClick;
 
+    // Every click that ran its handlers, whichever button (input recording).
+    static inline CallbackList<Button&> clicked;
+
     // Tints for the button's image, by state.
     Color normalColor = Color::White();
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};

@@ -1,19 +1,38 @@
 #include "platform/video/VideoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/engine/Time.h"
+#include "platform/system/Log.h"
+#include "platform/video/VideoDecoder.h"
+#include "platform/video/VideoFrames.h"
 
 namespace {
+std::optional<VideoPlayer::Info> ReadHeader(const std::string& path) {
+    const auto info = VideoDecoder::Probe(path);
+    if (!info) return std::nullopt;
+    return VideoPlayer::Info{info->width, info->height, info->length, info->frameRate, info->frameCount};
+}
+
 VideoPlayer::Probe& CurrentProbe() {
-    static VideoPlayer::Probe probe;
+    static VideoPlayer::Probe probe = ReadHeader;
     return probe;
 }
+
+bool frameDecoding = false;
+// A late player catches up by skipping, not by decoding a backlog in one frame.
+constexpr int kMaxDecodesPerUpdate = 4;
 }  // namespace
 
-void VideoPlayer::SetProbe(Probe probe) { CurrentProbe() = std::move(probe); }
+void VideoPlayer::SetProbe(Probe probe) { CurrentProbe() = probe ? std::move(probe) : Probe(ReadHeader); }
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::SetFrameDecoding(bool on) { frameDecoding = on; }
 
 std::string VideoPlayer::PathOf(const std::string& url) {
     constexpr std::string_view kFile = "file://";
@@ -59,7 +78,57 @@ void VideoPlayer::Pause() {
     pausedAt_ = Time::unscaledTime();
 }
 
-void VideoPlayer::Stop() { preparing_ = prepared_ = playing_ = playWhenPrepared_ = paused_ = false; }
+void VideoPlayer::Stop() {
+    preparing_ = prepared_ = playing_ = playWhenPrepared_ = paused_ = false;
+    ReleaseDecoder();
+}
+
+void VideoPlayer::OnDestroy() { ReleaseDecoder(); }
+
+void VideoPlayer::ReleaseDecoder() {
+    decoder_.reset();
+    decodedFrame_ = -1;
+    if (!publishedTo_.empty()) VideoFrames::Remove(publishedTo_);
+    publishedTo_.clear();
+}
+
+long VideoPlayer::frame() const {
+    if (!isPlaying() || info_.frameRate <= 0) return -1;
+    long index = static_cast<long>(std::floor(time() * info_.frameRate));
+    if (info_.frameCount > 0) index = std::min(index, info_.frameCount - 1);
+    return index;
+}
+
+void VideoPlayer::DecodeDueFrame() {
+    const long due = frame();
+    if (due < 0 || targetTexture.empty()) return;
+    if (!decoder_) {
+        decoder_ = std::make_unique<VideoDecoder>();
+        if (!decoder_->Open(PathOf(url))) {
+            Log::Error("VideoPlayer: cannot decode {}: {}", url, decoder_->error());
+            decoder_.reset();
+            return;
+        }
+    }
+    if (due < decodedFrame_) {  // looped round
+        if (!decoder_->Rewind()) return;
+        decodedFrame_ = -1;
+    }
+    if (due == decodedFrame_) return;
+    if (!publishedTo_.empty() && publishedTo_ != targetTexture) VideoFrames::Remove(publishedTo_);
+    VideoFrame& out = VideoFrames::Write(targetTexture);
+    publishedTo_ = targetTexture;
+    if (due - decodedFrame_ > kMaxDecodesPerUpdate) decodedFrame_ = due - kMaxDecodesPerUpdate;
+    bool got = false;
+    while (decodedFrame_ < due && decoder_->NextFrame(out.rgba)) {
+        ++decodedFrame_;
+        got = true;
+    }
+    if (!got) return;
+    out.width = decoder_->outputWidth();
+    out.height = decoder_->outputHeight();
+    VideoFrames::Touch(out);
+}
 
 double VideoPlayer::time() const {
     if (!isPlaying()) return 0;
@@ -73,6 +142,7 @@ void VideoPlayer::FinishPreparing() {
     if (!path.empty()) info = CurrentProbe() ? CurrentProbe()(path) : std::optional<Info>(Info{});
     if (!info) {
         playWhenPrepared_ = false;
+        Log::Error("VideoPlayer: {} is not a video we can play", url);
         errorReceived.Raise(this, "Cannot open video: " + url);
         return;
     }
@@ -98,11 +168,13 @@ void VideoPlayer::Update() {
         FinishPreparing();
         return;
     }
-    if (!isPlaying() || paused_ || info_.length <= 0) return;
-    if (time() < info_.length) return;
-    if (isLooping)
-        startedAt_ += info_.length * std::floor(time() / info_.length);
-    else
-        playing_ = false;
-    loopPointReached.Raise(this);
+    if (!isPlaying() || paused_) return;
+    if (info_.length > 0 && time() >= info_.length) {
+        if (isLooping)
+            startedAt_ += info_.length * std::floor(time() / info_.length);
+        else
+            playing_ = false;
+        loopPointReached.Raise(this);
+    }
+    if (frameDecoding && isPlaying()) DecodeDueFrame();
 }

@@ -2,26 +2,38 @@
 // file and learns its size; it completes at the player's next update and
 // reports through prepareCompleted, or through errorReceived when the url
 // names no readable file (a path or a "file://" URL; nothing is fetched from
-// the network). Playback runs in real time. Headless nothing is decoded: the
-// probe (set by the media back end) supplies width, height and length; without
-// one a video's size is unknown (0 x 0) and it plays until stopped.
+// the network) or the file is not a video we can play. Playback runs in real
+// time. The probe reads the file's header (FFmpeg unless a test replaces it);
+// pictures are decoded only when the window back end asks for them
+// (SetFrameDecoding), at the file's rate, into VideoFrames under the target
+// texture's name. Headless the player advances by time without decoding.
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 
+class VideoDecoder;
+
 class VideoPlayer : public Component {
 public:
     struct Info {
         int width = 0, height = 0;
         double length = 0;  // seconds; 0 when unknown
+        double frameRate = 0;
+        long frameCount = 0;
     };
     // Reads a video file's header; nullopt when it is not a video we can play.
     using Probe = std::function<std::optional<Info>(const std::string& path)>;
-    static void SetProbe(Probe probe);  // empty restores the default (size unknown)
+    static void SetProbe(Probe probe);  // empty restores the default (the file's header)
+    // Set by the window back end: playing players then decode their pictures.
+    static void SetFrameDecoding(bool on);
+
+    VideoPlayer();
+    ~VideoPlayer() override;
 
     std::string url;
     std::string targetTexture;
@@ -44,6 +56,8 @@ public:
     int height() const { return isPrepared() ? info_.height : 0; }
     double length() const { return isPrepared() ? info_.length : 0; }
     double time() const;  // seconds into the video
+    long frameCount() const { return isPrepared() ? info_.frameCount : 0; }
+    long frame() const;  // index of the picture due now; -1 when not playing
 
     // The file a url names, or empty when it names none we may open.
     static std::string PathOf(const std::string& url);
@@ -51,14 +65,20 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
+    void OnDestroy() override;
     void Update() override;
 
 private:
     void FinishPreparing();
+    void DecodeDueFrame();
+    void ReleaseDecoder();
 
     bool preparing_ = false, prepared_ = false, playing_ = false, playWhenPrepared_ = false;
     bool paused_ = false;
     std::string preparedUrl_;
     Info info_;
     double startedAt_ = 0, pausedAt_ = 0;
+    std::unique_ptr<VideoDecoder> decoder_;
+    long decodedFrame_ = -1;
+    std::string publishedTo_;
 };

@@ -2,21 +2,14 @@
 // xvfb-run with Mesa's software renderer, and a look at the picture. A match
 // that draws nothing, draws only sky, loses its ground, its props or its
 // characters fails here.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #define STB_IMAGE_STATIC
@@ -30,8 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "support/EngineFixture.h"
-
-extern char** environ;
+#include "support/Programs.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -51,51 +43,9 @@ struct Picture {
     }
 };
 
-bool OnPath(const char* tool) {
-    const char* path = std::getenv("PATH");
-    std::string all = path ? path : "";
-    for (std::size_t start = 0; start <= all.size();) {
-        const std::size_t end = std::min(all.find(':', start), all.size());
-        if (fs::exists(fs::path(all.substr(start, end - start)) / tool)) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-fs::path Gobble() { return fs::read_symlink("/proc/self/exe").parent_path() / "gobble"; }
-
-// Runs the command (no shell) and returns its exit code, -1 on a timeout.
-int RunProgram(std::vector<std::string> args, std::chrono::seconds limit, const fs::path& output = {}) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env{"LIBGL_ALWAYS_SOFTWARE=1"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("LIBGL_ALWAYS_SOFTWARE=", 0) != 0) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    if (!output.empty())
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return -2;
-    const auto until = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
-}
+using programs::Gobble;
+using programs::OnPath;
+using programs::Slurp;
 
 Vec3 Chroma(Color c) {
     const float s = c.r + c.g + c.b;
@@ -119,11 +69,11 @@ protected:
         const std::string name = ToString(map);
         const fs::path png = dir_ / (name + ".png");
         const int rc =
-            RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", Gobble().string(), "--screenshot",
-                        png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3",
-                        "--autoplay", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
-                        "--data-dir", (dir_ / ("data-" + name)).string()},
-                       std::chrono::seconds(240));
+            programs::Run({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", Gobble().string(), "--screenshot",
+                           png.string(), "--scene", name, "--frames", std::to_string(kFrames), "--seed", "3",
+                           "--autoplay", "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                           "--data-dir", (dir_ / ("data-" + name)).string()},
+                          std::chrono::seconds(240));
         EXPECT_EQ(rc, 0) << "gobble --screenshot failed on " << name;
         Picture p;
         int channels = 0;
@@ -195,13 +145,6 @@ TEST_P(ScreenshotTest, ShowsTheMapWithItsGroundPropsAndCharacters) {
     EXPECT_GT(labelPixels, 40) << "no characters' name labels, rings or arrows";
 }
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The window only draws: a whole match played in the window (looks, drawing,
 // interface and all) ends exactly as the same seed ends headless.
 TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
@@ -231,8 +174,8 @@ TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
                                       (dir / "window").string()};
     headless.insert(headless.end(), match.begin(), match.end());
     windowed.insert(windowed.end(), match.begin(), match.end());
-    ASSERT_EQ(RunProgram(headless, std::chrono::seconds(120), dir / "headless.txt"), 0);
-    ASSERT_EQ(RunProgram(windowed, std::chrono::seconds(400), dir / "window.txt"), 0);
+    ASSERT_EQ(programs::Run(headless, std::chrono::seconds(120), dir / "headless.txt"), 0);
+    ASSERT_EQ(programs::Run(windowed, std::chrono::seconds(400), dir / "window.txt"), 0);
     const std::string expected = Slurp(dir / "headless.txt"), seen = Slurp(dir / "window.txt");
     fs::remove_all(dir);
     ASSERT_NE(expected.find("\"match_end\""), std::string::npos)

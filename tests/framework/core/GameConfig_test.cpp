@@ -70,6 +70,7 @@ TEST_F(GameConfigTest, FieldsTheRecordLeavesOutOrGetsWrongKeepTheirValues) {
         "packageName": 2,
         "aws_cp_url": "https://example.test/games.json",
         "defineSymbols": ["A", "B"],
+        "cross_promotion": {"catalogue_url": "http://127.0.0.1:8080/games.json"},
         "unknown": true
     })");
     ASSERT_TRUE(c);
@@ -80,6 +81,8 @@ TEST_F(GameConfigTest, FieldsTheRecordLeavesOutOrGetsWrongKeepTheirValues) {
     EXPECT_EQ(c->defineSymbols, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(c->ironsource_id_android, "------------------REPLACE------------------");
     EXPECT_EQ(c->GooglePlayGamesPluginVersion, "0.10.12");
+    EXPECT_EQ(c->cross_promotion.catalogue_url, "http://127.0.0.1:8080/games.json");
+    EXPECT_EQ(GameConfig::Parse(R"({"cross_promotion": "on"})")->cross_promotion.catalogue_url, "");
 }
 
 TEST_F(GameConfigTest, TheShippedRecordCarriesTheBuildSettings) {
@@ -89,4 +92,6 @@ TEST_F(GameConfigTest, TheShippedRecordCarriesTheBuildSettings) {
     EXPECT_EQ(c.applovin_sdk_key.size(), 86u);
     EXPECT_TRUE(c.aws_cp_url.ends_with("games.json"));
     EXPECT_TRUE(c.privacy_policy_url.starts_with("https://"));
+    // No live catalogue exists for this build: the widget stays off unless asked for.
+    EXPECT_EQ(c.cross_promotion.catalogue_url, "");
 }

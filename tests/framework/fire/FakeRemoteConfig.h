@@ -1,5 +1,6 @@
 // A remote-configuration service for tests: values set by hand, the keys read
-// kept in order, and keys that throw to stand for a failing back end.
+// kept in order, and keys that throw to stand for a failing back end. Fetches
+// and activations answer at once with what the test set up.
 // Installs itself as the current service for its lifetime.
 #pragma once
 #include <map>
@@ -28,6 +29,22 @@ public:
         return it == values.end() ? ConfigValue{} : it->second;
     }
 
+    void FetchAsync(std::chrono::seconds, std::function<void()> done) override {
+        ++fetches;
+        info = nextFetch;
+        if (done) done();
+    }
+    void ActivateAsync(std::function<void(bool)> done) override {
+        ++activations;
+        if (done) done(activateAnswer);
+    }
+    ConfigInfo Info() const override { return info; }
+
+    ConfigInfo nextFetch{LastFetchStatus::Success, FetchFailureReason::Invalid};
+    ConfigInfo info;
+    bool activateAnswer = true;
+    int fetches = 0;
+    int activations = 0;
     std::map<std::string, ConfigValue> values;
     std::set<std::string> throwingKeys;
     mutable std::vector<std::string> keysRead;

@@ -156,6 +156,9 @@ TEST(SettingsAssets, SetupAppliesEachAssetsRemoteValue) {
 
 TEST(SettingsAssets, TheRunsAssetsLoadOnce) {
     SettingsAssets& first = SettingsAssets::LoadAll();
+    // An earlier test's remote configuration may have loaded them and then
+    // published assets of its own.
+    for (RemoteSettingsBase* asset : first.Assets()) asset->Init();
     ASSERT_TRUE(Holds(first, GameSettings::instance));
     GameSettings::instance->GameTime = 5.0f;  // as a remote value would
 

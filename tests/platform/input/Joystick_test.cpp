@@ -80,6 +80,20 @@ TEST_F(JoystickTest, KeysSteerWhenNoDragIsGoing) {
     ExpectAxes({-0.5f, 0}, "drag and key");
 }
 
+TEST_F(JoystickTest, AGamepadStickSteersOnceOutOfItsRestPosition) {
+    ScriptedInput script;
+    script.KeyDown(KeyCode::W).Stick({0.1f, -0.1f});  // a stick at rest is never quite at zero
+    Step();
+    ExpectAxes({0, 1}, "resting stick, key held");
+    script.Stick({0.6f, -0.8f});
+    Step();
+    ExpectAxes({0.6f, -0.8f}, "stick pushed");
+    script.Stick({1, 1});
+    Step();
+    const float d = std::sqrt(0.5f);
+    ExpectAxes({d, d}, "a corner is no faster");
+}
+
 TEST_F(JoystickTest, FingerDragInsideTheAreaOnly) {
     auto* area = stick->gameObject()->AddComponent<UIRect>();  // lower-left quarter of the screen
     area->anchorMin = area->anchorMax = area->pivot = {0, 0};

@@ -55,6 +55,10 @@ std::optional<GameConfig> GameConfig::Parse(std::string_view jsonText) {
     Take(doc, "aws_cp_url", c.aws_cp_url);
     Take(doc, "defineSymbols", c.defineSymbols);
     Take(doc, "privacy_policy_url", c.privacy_policy_url);
+    Take(doc, "remote_config_url", c.remote_config_url);
+    Take(doc, "analytics_collector_url", c.analytics_collector_url);
+    if (auto cp = doc.find("cross_promotion"); cp != doc.end() && cp->is_object())
+        Take(*cp, "catalogue_url", c.cross_promotion.catalogue_url);
     return c;
 }
 

@@ -45,6 +45,17 @@ public:
     std::string aws_cp_url;  // cross-promotion catalogue ("…/games.json")
     std::vector<std::string> defineSymbols;
     std::string privacy_policy_url;  // opened by both consent screens
+    // The remote configuration document and the analytics collector; empty:
+    // no fetch (the built-in settings) and analytics queued only.
+    std::string remote_config_url;
+    std::string analytics_collector_url;
+
+    // The widget advertising the maker's other games. Without a catalogue
+    // address it stays hidden and nothing is requested.
+    struct CrossPromotion {
+        std::string catalogue_url;
+    };
+    CrossPromotion cross_promotion;
 
     // The record, loaded from the resource on first use. A build without a
     // readable "GameConfig" throws std::runtime_error("Failed to load GameConfig").

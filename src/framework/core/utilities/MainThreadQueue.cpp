@@ -99,11 +99,15 @@ Routine MainThreadQueue::RunLater(float delay, Task task) {
 
 void MainThreadQueue::Update() {
     if (instance.get() != this) return;  // only the one queue object drains
+    RunNext();
+}
+
+bool MainThreadQueue::RunNext() {
     Action action;
     {
         SharedQueue& q = Queue();
         std::lock_guard lock(q.mutex);
-        if (q.actions.empty()) return;
+        if (q.actions.empty()) return false;
         action = std::move(q.actions.front());
         q.actions.pop_front();
     }
@@ -115,6 +119,7 @@ void MainThreadQueue::Update() {
     } catch (...) {
         Log::Error("MainThreadQueue: an action failed");
     }
+    return true;
 }
 
 void MainThreadQueue::OnApplicationPause(bool paused) {

@@ -36,6 +36,10 @@ public:
     // Dropped without a word when there is no queue object.
     static void Schedule(float delay, Task task);
 
+    // Runs the oldest waiting action now, as a frame would; false when none
+    // waits. For a runner that settles outstanding work outside the frame loop.
+    static bool RunNext();
+
     // Actions waiting (for tests and diagnostics).
     static std::size_t PendingCount();
 

@@ -1,5 +1,8 @@
 #include "framework/fire/abtest/ExampleABTestForNewUsers.h"
 
+#include "framework/core/prefs/Prefs.h"
+#include "framework/fire/Analytics.h"
+
 using Halvorn::Fire::SettingsField;
 
 std::span<const SettingsField> ExampleABTestForNewUsers::Fields() const {
@@ -12,3 +15,17 @@ std::span<const SettingsField> ExampleABTestForNewUsers::Fields() const {
     };
     return fields;
 }
+
+void ExampleABTestForNewUsers::InitTest() {
+    if (EnrollUsersFromEpochTime == 0) return;
+    using Halvorn::Core::Utilities::Prefs;
+    const double firstOpen = static_cast<double>(Prefs::ToEpochTime(Prefs::FirstOpenTime()));
+    if (EnrollUsersFromEpochTime < firstOpen)
+        SetTest();
+    else
+        SetDefault();
+}
+
+void ExampleABTestForNewUsers::SetTest() { Halvorn::Fire::Analytics::LogEvent(TestActivationEventName); }
+
+void ExampleABTestForNewUsers::SetDefault() { val1 = default_val1; }

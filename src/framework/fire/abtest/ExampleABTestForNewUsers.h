@@ -1,8 +1,8 @@
 // The pattern for an A/B test that only enrols players who installed after a
 // given moment: the remote value sets the enrolment time and the two values.
-// The enrolment itself (InitTest) needs the app's first-open time and the
-// analytics facade and arrives with them; until then InitTest does nothing,
-// and nothing calls it.
+// InitTest enrols a device first opened after EnrollUsersFromEpochTime (and
+// logs TestActivationEventName); any other device gets default_val1.
+// Nothing calls it yet.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,6 +17,9 @@ public:
     std::string TestActivationEventName = "MenuButtonOrderTest";  // analytics event logged on enrolment
 
     std::string_view ClassName() const override { return "ExampleABTestForNewUsers"; }
+    void InitTest() override;
+    void SetTest();
+    void SetDefault();
 
 protected:
     std::span<const Halvorn::Fire::SettingsField> Fields() const override;

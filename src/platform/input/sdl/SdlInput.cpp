@@ -1,9 +1,12 @@
 #include "platform/input/sdl/SdlInput.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/system/Log.h"
 #include "platform/ui/UiPointer.h"
 
 namespace {
@@ -43,6 +46,8 @@ KeyCode Map(SDL_Keycode k) {
             return KeyCode::Home;
         case SDLK_END:
             return KeyCode::End;
+        case SDLK_F9:
+            return KeyCode::F9;
         case SDLK_F11:
             return KeyCode::F11;
         default:
@@ -53,6 +58,9 @@ KeyCode Map(SDL_Keycode k) {
 
 SdlInput::SdlInput(UiPointer& ui) : ui_(ui) {
     Engine::Get().inputHooks.Add(Delegate<>::Bind<&SdlInput::Pump>(this));
+    // Pads plugged in before the start arrive as "added" events too.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("no game controllers: ") + SDL_GetError());
 }
 
 SdlInput::~SdlInput() { Engine::Get().inputHooks.Remove(Delegate<>::Bind<&SdlInput::Pump>(this)); }
@@ -108,8 +116,69 @@ void SdlInput::Key(const SDL_KeyboardEvent& k, bool down) {
     if (key != KeyCode::None && !k.repeat) Input::SetKey(key, down);
 }
 
+void SdlInput::PadButton(std::uint8_t button, bool down) {
+    KeyCode key = KeyCode::None;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            key = KeyCode::UpArrow;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            key = KeyCode::DownArrow;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            key = KeyCode::LeftArrow;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            key = KeyCode::RightArrow;
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            key = KeyCode::Return;
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            key = KeyCode::Escape;
+            break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            key = KeyCode::Tab;
+            break;
+        default:
+            break;
+    }
+    if (key != KeyCode::None) Input::SetKey(key, down);
+}
+
+void SdlInput::PadAxis(std::uint8_t axis, std::int16_t value) {
+    const float v = std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+        stick_.x = v;
+    else if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stick_.y = -v;  // the pad's y grows downwards
+    else
+        return;
+    Input::SetStick(stick_);
+}
+
 void SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                Log::Info("game controller: {}",
+                          SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+                SDL_GameControllerClose(pad);
+            stick_ = {0, 0};
+            Input::SetStick(stick_);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            PadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxis(e.caxis.axis, e.caxis.value);
+            break;
         case SDL_QUIT:
             quit_ = true;
             break;

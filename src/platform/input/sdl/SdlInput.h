@@ -1,7 +1,10 @@
 // Feeds the game's Input from SDL's events, from the engine's input hooks at
 // the start of every frame (so edges belong to the frame that reads them).
 // Presses go to the user interface first; only those it does not take reach
-// Input, where the joystick sees them. Window points become screen pixels
+// Input, where the joystick sees them. A game controller's left stick is
+// Input's stick; its d-pad, A, B and shoulder buttons are the arrow keys,
+// Return, Escape and Tab, so menus and matches take it as they take the
+// keyboard. Window points become screen pixels
 // with y up. It also notes what the window itself acts on (quitting, the
 // fullscreen key) and tells the engine when the window goes out of sight.
 #pragma once
@@ -33,6 +36,8 @@ private:
     void Pump();  // the input hook
     void Handle(const SDL_Event& e);
     void Key(const SDL_KeyboardEvent& k, bool down);
+    void PadButton(std::uint8_t button, bool down);
+    void PadAxis(std::uint8_t axis, std::int16_t value);
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromTouch(float x, float y) const;
     int FingerSlot(SDL_FingerID id, bool claim);
@@ -49,4 +54,5 @@ private:
         bool toGame = false;
     };
     std::array<Finger, 10> fingers_{};
+    Vec2 stick_{0, 0};
 };

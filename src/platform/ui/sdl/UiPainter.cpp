@@ -20,9 +20,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/sdl/TextPainter.h"
 #include "platform/ui/sdl/UiFonts.h"
+#include "platform/video/sdl/VideoTextures.h"
 
 namespace {
 ImTextureID Id(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)); }
@@ -74,6 +76,13 @@ void UiPainter::Quad(const Node& n, ImTextureID texture, ImVec2 uv0, ImVec2 uv1,
 }
 
 void UiPainter::PaintImage(const Image& image, const Node& n, const Button* button) {
+    if (button && button == UiFocus::focused() && n.alpha > 0.5f) {
+        // The keyboard's and gamepad's focus: a ring just outside the button.
+        const float pad = 4 * n.scale;
+        const Rect& r = n.rect;
+        list_->AddRect(Top({r.x - pad, r.y + r.height + pad}), Top({r.x + r.width + pad, r.y - pad}),
+                       TextPainter::Pack({1.0f, 0.85f, 0.25f, n.alpha}), 8 * n.scale, 0, 3 * n.scale);
+    }
     const Color color = Faded(Tint(button, image.color), n.alpha);
     if (color.a <= 0.002f) return;
     const ImU32 packed = TextPainter::Pack(color);
@@ -128,6 +137,12 @@ void UiPainter::PaintRawImage(const RawImage& image, const Node& n) {
     const Color color = Faded(image.color, n.alpha);
     if (color.a <= 0.002f || image.texture.empty()) return;
     const Rect uv = image.uvRect;
+    // A video's picture, decoded from the file (rows top to bottom).
+    if (const GLuint video = context_.videos ? context_.videos->Get(image.texture) : 0) {
+        Quad(n, Id(video), {uv.x, 1 - uv.y - uv.height}, {uv.x + uv.width, 1 - uv.y},
+             TextPainter::Pack(color), n.rect);
+        return;
+    }
     if (RenderTargets::Target* t = context_.targets->Find(image.texture); t && t->color) {
         t->shownFrame = context_.frame;
         // Render textures have their first row at the bottom.

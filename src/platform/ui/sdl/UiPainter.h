@@ -19,6 +19,7 @@ class TextureCache;
 class RenderTargets;
 class Image;
 class RawImage;
+class VideoTextures;
 class Text;
 class Slider;
 class InputField;
@@ -33,6 +34,7 @@ public:
         const UiPointer* pointer = nullptr;
         long long frame = 0;
         double realTime = 0;
+        VideoTextures* videos = nullptr;
     };
 
     void Paint(ImDrawList* list, const FrameScan& scan, const Context& context);

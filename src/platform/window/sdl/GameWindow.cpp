@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/render/Screen.h"
+#include "platform/sdk/fire/DeviceInfo.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/window/sdl/WindowOptions.h"
@@ -58,6 +60,13 @@ bool GameWindow::Open(const WindowOptions& options, bool hidden) {
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0)
         Screen::SetDpi(dpi);
+    GLint extensionCount = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensionCount);
+    std::vector<std::string> extensions;
+    for (GLint i = 0; i < extensionCount; ++i)
+        extensions.emplace_back(
+            reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))));
+    DeviceInfo::SetGlExtensions(extensions);
     SyncSize();
     return true;
 }
@@ -70,6 +79,7 @@ void GameWindow::Close() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     sdlStarted_ = false;
     Screen::ResetToHeadless();
+    DeviceInfo::SetGlExtensions({});
 }
 
 Vec2 GameWindow::SyncSize() {

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/sdl/TextPainter.h"
+#include "platform/video/VideoPlayer.h"
 
 WindowRenderer::~WindowRenderer() { Shutdown(); }
 
@@ -24,6 +25,7 @@ bool WindowRenderer::Init() {
     imgui_.UploadFonts();
     Engine::Get().renderHooks.Add(Delegate<>::Bind<&WindowRenderer::Draw>(this));
     hooked_ = true;
+    VideoPlayer::SetFrameDecoding(true);  // there is a screen to show the pictures on
     ready_ = true;
     return true;
 }
@@ -33,7 +35,9 @@ void WindowRenderer::Shutdown() {
     hooked_ = false;
     if (!ready_) return;
     ready_ = false;
+    VideoPlayer::SetFrameDecoding(false);
     textures_.Shutdown();
+    videos_.Shutdown();
     targets_.Shutdown();
     scene_.Shutdown();
     imgui_.Shutdown();
@@ -96,10 +100,12 @@ void WindowRenderer::DrawOverlay() {
     ImGui::NewFrame();
     overlay_.Paint(ImGui::GetBackgroundDrawList(), scan_, fonts_);
     ImDrawList* ui = ImGui::GetForegroundDrawList();
-    const UiPainter::Context context{&fonts_,   &textures_,         &targets_,
-                                     &pointer_, Time::frameCount(), Time::realtimeSinceStartup()};
-    painter_.Paint(ui, scan_, context);
+    UiPainter::Context context{&fonts_,   &textures_,         &targets_,
+                               &pointer_, Time::frameCount(), Time::realtimeSinceStartup()};
+    context.videos = &videos_;
+    // The minimap goes under the canvases: full-screen panels and ads cover it.
     painter_.PaintUnshownTargets(ui, context);
+    painter_.Paint(ui, scan_, context);
     if (showStats) {
         char line[160];
         std::snprintf(

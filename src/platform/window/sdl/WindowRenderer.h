@@ -1,7 +1,7 @@
 // Draws one frame from the engine's render hook: the cameras in depth order
 // (those with a target texture into their off-screen buffers first), then the
-// 2D layer through ImGui: world labels and bars, the canvases, the minimap
-// when no raw image shows it, and the stats overlay. It only reads the scene.
+// 2D layer through ImGui: world labels and bars, the minimap when no raw
+// image shows it, the canvases, and the stats overlay. It only reads the scene.
 #pragma once
 #include <epoxy/gl.h>
 
@@ -15,6 +15,7 @@
 #include "platform/ui/sdl/UiFonts.h"
 #include "platform/ui/sdl/UiPainter.h"
 #include "platform/ui/sdl/WorldOverlay.h"
+#include "platform/video/sdl/VideoTextures.h"
 #include "platform/window/sdl/FrameStats.h"
 
 class Camera;
@@ -45,6 +46,7 @@ private:
     SceneRenderer scene_;
     RenderTargets targets_;
     TextureCache textures_;
+    VideoTextures videos_;
     ImGuiRenderer imgui_;
     UiFonts fonts_;
     UiPainter painter_;

@@ -7,6 +7,8 @@
 
 #include "platform/audio/sdl/SdlAudio.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/Screen.h"
 #include "platform/system/Log.h"
@@ -27,6 +29,7 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 WindowSession::WindowSession(WindowOptions options) : options_(std::move(options)) {}
 
 WindowSession::~WindowSession() {
+    recorder_.reset();
     audio_.reset();
     renderer_.reset();
     input_.reset();
@@ -38,6 +41,11 @@ bool WindowSession::Open() {
     const bool screenshot = !options_.screenshot.empty();
     if (!window_.Open(options_, screenshot)) return false;
     input_ = std::make_unique<SdlInput>(pointer_);
+    // After the driver: it records what the driver fed.
+    if (!options_.record.empty()) {
+        recorder_ = std::make_unique<InputRecorder>(options_.record, options_.recordHeader);
+        if (!recorder_->ok()) return false;
+    }
     renderer_ = std::make_unique<WindowRenderer>(pointer_);
     if (!renderer_->Init()) {
         Log::Error("the window's renderer does not start");
@@ -55,6 +63,14 @@ void WindowSession::SyncWindow() {
     input_->SetPixelScale(scale, Screen::width(), Screen::height());
 }
 
+void WindowSession::TakeScriptedScreenshot(unsigned framebuffer) {
+    const std::string file = ScriptedInput::TakeScreenshotRequest();
+    if (file.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (!Screenshot::Save(file, Screen::width(), Screen::height()))
+        Log::Error("cannot write the screenshot {}", file);
+}
+
 int WindowSession::Run() { return options_.screenshot.empty() ? Play() : TakeScreenshot(); }
 
 int WindowSession::Play() {
@@ -65,7 +81,10 @@ int WindowSession::Play() {
         const float delta = static_cast<float>(std::chrono::duration<double>(start - last).count());
         last = start;
         SyncWindow();
-        Engine::Get().Frame(delta);
+        // A recording replays frame for frame headless, so it is played at
+        // the headless frame length (at 60 Hz the same as real time).
+        Engine::Get().Frame(recorder_ ? kFixedFrame : delta);
+        TakeScriptedScreenshot(0);
         if (audio_) audio_->Update();
         const auto drawn = Clock::now();
         window_.Swap();
@@ -97,6 +116,7 @@ int WindowSession::TakeScreenshot() {
         Engine::Get().Frame(kFixedFrame);
         const auto queued = Clock::now();
         glFinish();
+        TakeScriptedScreenshot(offscreen_.framebuffer());
         if (i >= kWarmUpFrames) {
             cpu += Milliseconds(queued - start);
             wait += Milliseconds(Clock::now() - queued);

@@ -13,6 +13,7 @@
 class SdlInput;
 class WindowRenderer;
 class SdlAudio;
+class InputRecorder;
 
 class WindowSession {
 public:
@@ -29,6 +30,8 @@ private:
     int Play();
     int TakeScreenshot();
     void SyncWindow();
+    // Writes the frame just drawn when a script asked for it.
+    void TakeScriptedScreenshot(unsigned framebuffer);
 
     WindowOptions options_;
     GameWindow window_;
@@ -37,4 +40,5 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<WindowRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<InputRecorder> recorder_;
 };

@@ -1,0 +1,84 @@
+#include "app/autoplay/GameServicesAutopilot.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/sdk/gameservices/AchievementsScreen.h"
+#include "platform/sdk/gameservices/LeaderboardsScreen.h"
+#include "platform/sdk/gameservices/SignInPanel.h"
+#include "platform/ui/Button.h"
+#include "progression/achievements/GamePlayAchievementsController.h"
+#include "progression/achievements/GameServicesButtons.h"
+
+namespace {
+Button* ButtonNamed(GameObject* root, std::string_view name) {
+    if (!root) return nullptr;
+    for (Button* b : root->GetComponentsInChildren<Button>())
+        if (b->gameObject()->name() == name) return b;
+    return nullptr;
+}
+bool Press(std::string_view objectName) {
+    Button* b = ButtonNamed(GameObject::Find(objectName), objectName);
+    return b && b->Click();
+}
+}  // namespace
+
+GameServicesAutopilot* GameServicesAutopilot::Install() {
+    GameObject* go = GameObject::Create("GameServicesAutopilot");
+    GameObject::DontDestroyOnLoad(go);
+    return go->AddComponent<GameServicesAutopilot>();
+}
+
+// True while a screen is open (and not yet looked at long enough).
+bool GameServicesAutopilot::CloseScreens() {
+    bool open = false;
+    for (const char* screen : {AchievementsScreen::kObjectName, LeaderboardsScreen::kObjectName}) {
+        Button* close = ButtonNamed(GameObject::Find(screen), "Close");
+        if (!close) continue;
+        if (screenSince_ < 0) screenSince_ = Time::time();
+        if (Time::time() - screenSince_ >= kLook) {
+            close->Click();
+            screenSince_ = -1;
+        }
+        open = true;
+    }
+    return open;
+}
+
+void GameServicesAutopilot::Update() {
+    if (Button* ok = ButtonNamed(GameObject::Find(SignInPanel::kObjectName), "OK")) {
+        if (promptSince_ < 0) promptSince_ = Time::time();
+        if (Time::time() - promptSince_ >= kLook) {
+            ok->Click();
+            promptSince_ = -1;
+        }
+    }
+    const bool screenOpen = CloseScreens();
+    if (step_ == Step::Done) return;
+    if (SceneManager::GetActiveScene().name != GamePlayAchievementsController::kMenuScene) {
+        menuSince_ = -1;
+        return;
+    }
+    if (menuSince_ < 0) menuSince_ = Time::time();
+    if (Time::time() - menuSince_ < kSettle) return;
+    if (screenOpen) {
+        sawScreen_ = true;
+        return;
+    }
+    switch (step_) {
+        case Step::WaitForMenu:
+            if (Press(GameServicesButtons::kAchievements)) step_ = Step::Achievements;
+            break;
+        case Step::Achievements:  // then the leaderboards, once that screen has come and gone
+            if (sawScreen_ && Press(GameServicesButtons::kLeaderboards)) {
+                sawScreen_ = false;
+                step_ = Step::Leaderboards;
+            }
+            break;
+        case Step::Leaderboards:
+            if (sawScreen_) step_ = Step::Done;
+            break;
+        case Step::Done:
+            break;
+    }
+}

@@ -1,0 +1,87 @@
+#include "app/content/GameServicesContent.h"
+
+#include <chrono>
+#include <thread>
+
+#include "framework/core/utilities/MainThreadQueue.h"
+#include "framework/gameservices/GameServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/sdk/gameservices/LocalGameServices.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+#include "progression/achievements/GPGVisualDebugger.h"
+#include "progression/achievements/GamePlayAchievementsController.h"
+#include "progression/achievements/GpgController.h"
+
+using Halvorn::Core::Utilities::MainThreadQueue;
+using Halvorn::PlayGamesServices::GameServices;
+
+namespace {
+LocalGameServices* Local() { return dynamic_cast<LocalGameServices*>(GameServicesPlatform::Instance()); }
+
+void AdvanceServiceClock() {
+    if (LocalGameServices* local = Local()) local->AdvanceClock(Time::realtimeSinceStartup());
+}
+
+// The debug log's panel: hidden, top right, over the game.
+void AddDebugView(GameObject* owner) {
+    GameObject* canvas = GameObject::Create("GPGVisualDebuggerCanvas", owner->transform());
+    canvas->AddComponent<Canvas>()->sortingOrder = 900;
+    GameObject* view = GameObject::Create("View", canvas->transform());
+    auto* rect = view->AddComponent<UIRect>();
+    rect->anchorMin = {0.6f, 0.5f};
+    rect->anchorMax = {0.99f, 0.99f};
+    rect->sizeDelta = {0, 0};
+    view->AddComponent<Image>()->color = Color{0, 0, 0, 0.75f};
+    GameObject* label = GameObject::Create("Text", view->transform());
+    label->AddComponent<UIRect>()->Stretch();
+    auto* text = label->AddComponent<Text>();
+    text->color = Color::White();
+    text->fontSize = 14;
+    auto* debugger = owner->AddComponent<GPGVisualDebugger>();
+    debugger->text = text;
+    debugger->view = view;
+}
+}  // namespace
+
+void GameServicesContent::InstallService(const std::filesystem::path& dataDir, bool interactive, bool paced) {
+    GameServicesPlatform::Install(LocalGameServices::ForDataFolder(dataDir, interactive, paced));
+    if (paced) {
+        static const auto hook = Delegate<>::Bind<&AdvanceServiceClock>();
+        if (!Engine::Get().endOfFrameHooks.Contains(hook)) Engine::Get().endOfFrameHooks.Add(hook);
+    }
+}
+
+GameObject* GameServicesContent::CreatePersistent() {
+    Engine::ConstructionScope scope;
+    GameObject* go = GameObject::Create("GameServices");
+    go->AddComponent<GameServices>();
+    const GamePlayAchievements table = GamePlayAchievements::LoadDefault();
+    go->AddComponent<GpgController>()->allAchievementsIds = table.AllIds();
+    go->AddComponent<GamePlayAchievementsController>()->data = table;
+    AddDebugView(go);
+    GameObject::DontDestroyOnLoad(go);
+    return go;
+}
+
+void GameServicesContent::Settle() {
+    if (auto* achievements = GamePlayAchievementsController::Instance()) achievements->RunPendingMenuChecks();
+    LocalGameServices* local = Local();
+    // Each answer sends the next queued report, which takes the service's
+    // latency again. A paced service is moved on by hand; a free-running one
+    // is waited for, up to a few seconds.
+    for (int wait = 0; wait < 5000 && !GameServices::Idle();) {
+        if (MainThreadQueue::RunNext()) continue;
+        if (local && local->paced())
+            local->AdvanceClock(local->clock() + 1.0);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++wait;
+    }
+    if (!GameServices::Idle()) Log::Warning("game services: reports still waiting at exit");
+}

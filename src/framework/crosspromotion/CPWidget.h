@@ -1,0 +1,47 @@
+// The small widget in the menu: the current advertised game as a picture or a
+// looping video with an advertising label. It refreshes to the next game every
+// WidgetRefreshRate seconds while enabled and hides whenever there is nothing
+// to show. A tap goes to the store or opens the confirmation window (the
+// controller decides).
+#pragma once
+#include "framework/core/mvc/ViewT.h"
+#include "platform/engine/Object.h"
+
+class Button;
+class GameObject;
+class RawImage;
+class VideoPlayer;
+
+namespace Halvorn::Core::CrossPromotion {
+
+class CPApplication;
+
+class CPWidget : public MVC::ViewT<CPApplication> {
+public:
+    static constexpr const char* kVideoTexture = "CP/Video";
+    // A catalogue entry without a refresh interval would refresh every frame.
+    static constexpr float kMinRefreshSeconds = 5;
+
+    Ref<GameObject> widget;
+    Ref<RawImage> image;
+    Ref<Button> button;
+    Ref<GameObject> advertisngLabel;
+    Ref<VideoPlayer> videoPlayer;
+
+    void Show();
+    void Hide();
+    void CallRefresh();
+    void AdvertisingLoaded() { Show(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Tapped();
+    void VideoFailed(VideoPlayer* player, const std::string& error);
+
+    RoutineId refresh_ = 0;
+};
+
+}  // namespace Halvorn::Core::CrossPromotion

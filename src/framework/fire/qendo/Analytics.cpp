@@ -1,0 +1,28 @@
+#include "framework/fire/qendo/Analytics.h"
+
+#include "platform/sdk/fire/AnalyticsService.h"
+
+namespace qendo {
+
+std::deque<Analytics::Action>& Analytics::queue() {
+    static std::deque<Action> actions;
+    return actions;
+}
+
+void Analytics::InitializeFirebase() {
+    AnalyticsReady = true;
+    AnalyticsService::Current().SetAnalyticsCollectionEnabled(true);
+}
+
+void Analytics::Enqueue(Action action) {
+    if (action) queue().push_back(std::move(action));
+}
+
+void Analytics::Update() {
+    if (!AnalyticsReady || queue().empty()) return;
+    Action next = std::move(queue().front());
+    queue().pop_front();
+    next();
+}
+
+}  // namespace qendo

@@ -1,0 +1,17 @@
+// Scales the game-over canvas with the screen height, against the 1920-pixel
+// layout it was drawn for.
+#pragma once
+#include "platform/engine/Component.h"
+
+class CanvasScaler;
+
+class GameOverCanvasScaler : public Component {
+public:
+    static constexpr float kReferenceHeight = 1920;
+
+    Ref<CanvasScaler> canvasScaler;
+    float scaleFactor = 1;
+
+protected:
+    void OnEnable() override;
+};

@@ -1,0 +1,94 @@
+#include "match/RewardVideoButton.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "framework/ads/Advertising.h"
+#include "framework/fire/settings/AdvertisingSettings.h"
+#include "match/RewardedVideoStatement.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/StartupHooks.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progression/quests/DailyQuestsMultiplyWindow.h"
+#include "progression/wallet/CurrencyController.h"
+
+using Halvorn::Ads::Advertising;
+using Halvorn::Fire::Settings::AdvertisingSettings;
+
+namespace {
+// The daily-quest window sits below the match code and cannot name this
+// button; it hands the quest's reward over through this hook.
+void SetDailyScore(GameObject* button, int reward) {
+    if (auto* offer = button ? button->GetComponent<RewardVideoButton>() : nullptr) offer->score = reward;
+}
+
+GOBBLE_STARTUP_HOOK(RewardVideoButtonDailyHook, 400) {
+    DailyQuestsMultiplyWindow::setRewardVideoScore = Delegate<GameObject*, int>::Bind<&SetDailyScore>();
+}
+
+}  // namespace
+
+void RewardVideoButton::ShowRewardedVideo(const std::string& which) {
+    const AdvertisingSettings defaults;
+    const AdvertisingSettings& s = AdvertisingSettings::instance ? *AdvertisingSettings::instance : defaults;
+    if (which == "game") scoreMultiplier = s.game_reward_multipler;
+    if (which == "daily") scoreMultiplier = s.daily_reward_multipler;
+    if (!Advertising::IsRewardedVideoReady(false)) {
+        if (RewardedVideoStatement* n = Notice()) n->EnableRewardedStatement(RewardStatement::Failed);
+        return;
+    }
+    if (awaitingReward_) return;  // the video asked for is still on its way
+    awaitingReward_ = true;
+    Advertising::AddVideoRewardCallback(
+        Advertising::StatusCallback::Bind<&RewardVideoButton::OnVideoReward>(this));
+    Advertising::AddVideoClosedCallback(Advertising::Callback::Bind<&RewardVideoButton::OnVideoClosed>(this));
+    Advertising::ShowRewardedVideo();
+}
+
+void RewardVideoButton::StopListening() {
+    Advertising::RemoveVideoRewardCallback(
+        Advertising::StatusCallback::Bind<&RewardVideoButton::OnVideoReward>(this));
+    Advertising::RemoveVideoClosedCallback(
+        Advertising::Callback::Bind<&RewardVideoButton::OnVideoClosed>(this));
+    awaitingReward_ = false;
+}
+
+// A video closed before its end sends no reward answer at all; without this
+// the button would stay subscribed and be paid by the next video anyone shows.
+void RewardVideoButton::OnVideoClosed() {
+    if (awaitingReward_) OnVideoReward(false);
+}
+
+void RewardVideoButton::OnVideoReward(bool rewarded) {
+    StopListening();
+    if (!rewarded) return;
+    const int m = std::max(scoreMultiplier - 1, 1);
+    scoreMultiplier = m;
+    credited += m * score;
+    if (CurrencyController* wallet = CurrencyController::Instance()) wallet->EarnPoints(m * score);
+    if (RewardedVideoStatement* n = Notice()) n->EnableRewardedStatement(RewardStatement::Successed);
+    if (Text* t = finalScore.get()) t->text = fmt::format("{} x {} = {}", score, m, m * score);
+    StartRoutine(CountUp(score * (m + 1), m + 1));
+    if (auto* button = GetComponent<Button>()) button->interactable = false;
+}
+
+Routine RewardVideoButton::CountUp(int target, int shownMultiplier) {
+    countingUp_ = true;
+    int value = 0;
+    while (value < target) {
+        value = std::min(value + kCountStep, target);
+        if (Text* t = finalScore.get()) t->text = fmt::format("{} x {} = {}", score, shownMultiplier, value);
+        co_await WaitRealtime{kCountStepSeconds};
+    }
+    countingUp_ = false;
+}
+
+// A screen left while its video plays must not be called back into.
+void RewardVideoButton::OnDestroy() { StopListening(); }
+
+RewardedVideoStatement* RewardVideoButton::Notice() const {
+    if (RewardedVideoStatement* s = statement.get()) return s;
+    return RewardedVideoStatement::instance.get();
+}

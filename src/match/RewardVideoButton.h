@@ -1,0 +1,42 @@
+// The reward offer: plays a rewarded video and, when it pays, credits the
+// reward again (multiplier - 1) times, then counts the new total up on screen.
+// The game-over screen uses it with "game"; the daily-quest window with "daily".
+#pragma once
+#include <string>
+
+#include "platform/engine/Component.h"
+
+class RewardedVideoStatement;
+class Text;
+
+class RewardVideoButton : public Component {
+public:
+    static constexpr float kCountStepSeconds = 0.02f;  // real time
+    static constexpr int kCountStep = 3;
+
+    int score = 0;            // the reward being multiplied (set by whoever opens the offer)
+    int scoreMultiplier = 1;  // after a reward: how many times more the score was credited
+    Ref<RewardedVideoStatement> statement;
+    Ref<Text> finalScore;
+    std::string whichScore = "game";  // what the button's press passes on
+
+    int credited = 0;  // points this offer credited
+
+    void ShowRewardedVideo(const std::string& which);
+    void OnPressed() { ShowRewardedVideo(whichScore); }
+    // A video is on screen or the total is still counting up.
+    bool busy() const { return awaitingReward_ || countingUp_; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnVideoReward(bool rewarded);
+    void OnVideoClosed();
+    void StopListening();
+    Routine CountUp(int target, int shownMultiplier);
+    RewardedVideoStatement* Notice() const;
+
+    bool awaitingReward_ = false;
+    bool countingUp_ = false;
+};

@@ -1,0 +1,20 @@
+// One request of the HttpClient, with the limits it runs under.
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+struct HttpRequest {
+    std::string method = "GET";  // "GET" or "POST"
+    std::string url;
+    std::string body;         // POST only
+    std::string contentType;  // POST only; empty: application/octet-stream
+    // When set, a successful body is written here (through "<file>.part" and a
+    // rename, so the file is either complete or absent); the folder must exist.
+    std::filesystem::path outputFile;
+    std::chrono::milliseconds timeout{15000};
+    std::chrono::milliseconds connectTimeout{5000};
+    std::size_t maxBodyBytes = 8u << 20;
+    int maxRedirects = 5;
+};

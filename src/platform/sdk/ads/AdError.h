@@ -1,0 +1,9 @@
+// A failure as the ad network reports it: its own code and a description.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct AdError {
+    std::int32_t code = 0;
+    std::string description;
+};

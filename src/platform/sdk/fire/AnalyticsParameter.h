@@ -1,0 +1,11 @@
+// One parameter of an analytics event: a name with a string, integer or
+// double value. The type travels with the event.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+
+struct AnalyticsParameter {
+    std::string name;
+    std::variant<std::string, std::int64_t, double> value;
+};

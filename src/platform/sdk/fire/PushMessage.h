@@ -1,0 +1,8 @@
+// One push message as the game sees it: its data dictionary.
+#pragma once
+#include <map>
+#include <string>
+
+struct PushMessage {
+    std::map<std::string, std::string> data;
+};

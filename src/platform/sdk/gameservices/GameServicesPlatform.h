@@ -1,0 +1,48 @@
+// The game-services SDK as the framework calls it: sign-in, the achievements
+// and leaderboards screens, and reports. Every sign-in and report answers
+// exactly once with a success flag, possibly on a worker thread and never
+// before the call has returned; callers move the answer to the main thread
+// themselves. Screens and sign-in prompts are shown from the main thread.
+//
+// One back end is installed for the process (the local service, or a test
+// double); InitializeInstance makes the local one when none is. Activate makes
+// it the social platform that Active() hands out; before that the game has
+// no game services and Active() is null.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/sdk/gameservices/ClientConfiguration.h"
+
+class GameServicesPlatform {
+public:
+    using Answer = std::function<void(bool success)>;
+
+    virtual ~GameServicesPlatform() = default;
+
+    virtual void Initialize(const ClientConfiguration& config) = 0;
+    // silent: only an account known to this device, no prompt.
+    virtual void Authenticate(bool silent, Answer answer) = 0;
+    virtual bool IsAuthenticated() const = 0;
+    virtual void ShowAchievementsUI() = 0;
+    virtual void ShowLeaderboardUI() = 0;
+    virtual void ReportProgress(const std::string& achievementId, double progress, Answer answer) = 0;
+    virtual void ReportScore(const std::string& leaderboardId, std::int64_t score, Answer answer) = 0;
+
+    static inline bool DebugLogEnabled = false;
+
+    // Takes over the back end; the active platform, if any, is forgotten.
+    static void Install(std::unique_ptr<GameServicesPlatform> backEnd);
+    static GameServicesPlatform* Instance();
+    static void InitializeInstance(const ClientConfiguration& config);
+    static void Activate();
+    static GameServicesPlatform* Active();
+    // Drops the back end (its pending answers go with it).
+    static void Shutdown();
+
+private:
+    static inline std::unique_ptr<GameServicesPlatform> instance_;
+    static inline GameServicesPlatform* active_ = nullptr;
+};

@@ -1,0 +1,146 @@
+// The menu's start flow and hero panel, driven by taps on the real buttons.
+#include "progression/menu/MenuButtons.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/menu/MenuFixture.h"
+#include "game/FakeLobbyLoading.h"
+#include "game/GameState.h"
+#include "platform/ui/Button.h"
+#include "progression/heroes/CharacterSelector.h"
+
+namespace {
+constexpr const char* kNbsp = "\u00a0";
+
+struct OfferCase {
+    int points;
+    GameMode mode;
+    bool offered;
+};
+
+class MenuOfferTest : public MenuFixture, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(MenuOfferTest, TheExtraMinuteIsOfferedFrom500PointsInClassicOnly) {
+    const OfferCase c = GetParam();
+    PlayerPrefs::SetInt("AdditionalMinute", 1);  // left from an earlier match
+    GameState::setCurrentMode(c.mode);
+    OpenMenu(c.points);
+    ASSERT_TRUE(Press("Main/PlayButton", 1));
+    EXPECT_EQ(Shown("AdditionalTime"), c.offered);
+    EXPECT_EQ(Shown("LoadingPanel"), !c.offered);
+    if (!c.offered) {
+        EXPECT_EQ(PlayerPrefs::GetInt("AdditionalMinute", -1), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, MenuOfferTest,
+                         ::testing::Values(OfferCase{499, GameMode::normal, false},
+                                           OfferCase{500, GameMode::normal, true},
+                                           OfferCase{500, GameMode::battle, false}));
+
+TEST_F(MenuFixture, BuyingTheExtraMinuteSpends500AndDecliningKeepsThePoints) {
+    OpenMenu(800);
+    Press("Main/PlayButton", 1);
+    ASSERT_TRUE(Press("AdditionalTime/Buy", 1));
+    EXPECT_EQ(Points(), 300);
+    EXPECT_EQ(PlayerPrefs::GetInt("AdditionalMinute", -1), 1);
+    EXPECT_FALSE(Shown("AdditionalTime"));
+    EXPECT_TRUE(Shown("LoadingPanel"));
+}
+
+TEST_F(MenuFixture, AcceptingWithTooFewPointsStartsWithoutTheMinute) {
+    PlayerPrefs::SetInt("AdditionalMinute", 1);
+    OpenMenu(500);
+    Press("Main/PlayButton", 1);
+    CurrencyController::Instance()->SpendPoints(1);  // the balance drops while the offer is up
+    ASSERT_TRUE(Press("AdditionalTime/Buy", 1));
+    EXPECT_EQ(Points(), 499);
+    EXPECT_EQ(PlayerPrefs::GetInt("AdditionalMinute", -1), 0);
+    EXPECT_TRUE(Shown("LoadingPanel"));
+}
+
+TEST_F(MenuFixture, ALockedHeroShowsItsPriceAndCannotBeBoughtShortOfIt) {
+    OpenMenu(2499);
+    Press("Main/NextHero");
+    Press("Main/NextHero");  // Gunner, 2 500 points
+    EXPECT_EQ(TextAt("Main/HeroName"), "Gunner");
+    EXPECT_TRUE(Shown("Main/HeroLocked"));
+    EXPECT_TRUE(Shown("Main/HeroLocked/BuyButton"));
+    EXPECT_FALSE(At("Main/HeroLocked/BuyButton")->GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(TextAt("Main/HeroLocked/BuyButton/Price"), std::string("2") + kNbsp + "500");
+    EXPECT_FALSE(Press("Main/HeroLocked/BuyButton"));
+    EXPECT_EQ(Points(), 2499);
+    EXPECT_TRUE(Shown("Main/HeroLocked"));
+}
+
+struct Bought {
+    std::vector<std::pair<std::string, int>> seen;
+    void On(const std::string& hero, int price) { seen.emplace_back(hero, price); }
+};
+
+TEST_F(MenuFixture, BuyingBoyWithExactlyItsPriceLeavesNothingAndUnlocksIt) {
+    PlayerPrefs::SetString("Dinosaur", "Boy");
+    Bought bought;
+    const auto listener = Delegate<const std::string&, int>::Bind<&Bought::On>(&bought);
+    MenuButtons::OnHeroBought.Add(listener);
+    OpenMenu(200000);
+    EXPECT_EQ(TextAt("Main/HeroName"), "Boy");
+    EXPECT_EQ(TextAt("Main/HeroLocked/BuyButton/Price"), std::string("200") + kNbsp + "000");
+    ASSERT_TRUE(Press("Main/HeroLocked/BuyButton"));
+    MenuButtons::OnHeroBought.Remove(listener);
+    EXPECT_EQ(Points(), 0);
+    EXPECT_FALSE(Shown("Main/HeroLocked"));
+    EXPECT_EQ(PlayerPrefs::GetString("Boy", ""), "true");
+    ASSERT_EQ(bought.seen.size(), 1u);
+    EXPECT_EQ(bought.seen[0], std::make_pair(std::string("Boy"), 200000));
+}
+
+TEST_F(MenuFixture, TheFakeLobbyCountsItsDotsThenLoadsTheChosenMap) {
+    GameState::setCurrentMap(static_cast<int>(Map::Pirate));
+    OpenMenu();
+    Press("Main/PlayButton", 0);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 400 && Scene() == "main"; ++i) {
+        Step();
+        if (Scene() != "main") break;
+        const std::string t = TextAt("LoadingPanel/LoadingText");
+        if (texts.empty() || texts.back() != t) texts.push_back(t);
+    }
+    EXPECT_EQ(Scene(), "Pirate");
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Creating Lobby ");
+    EXPECT_EQ(texts[1], "Creating Lobby .");
+    EXPECT_EQ(texts.back().rfind("Connecting", 0), 0u);
+}
+
+TEST_F(MenuFixture, WithNoFakeLoadingTimeOnlyTheConnectingPhaseRuns) {
+    GameSettings::instance->GameFakeLoadingTime = 0;
+    OpenMenu();
+    Press("Main/PlayButton", 0);
+    bool sawLobby = false, sawConnecting = false;
+    for (int i = 0; i < 200 && Scene() == "main"; ++i) {
+        Step();
+        const std::string t = TextAt("LoadingPanel/LoadingText");
+        sawLobby |= t.rfind("Creating Lobby ", 0) == 0;
+        sawConnecting |= t.rfind("Connecting ", 0) == 0;
+    }
+    EXPECT_FALSE(sawLobby);
+    EXPECT_TRUE(sawConnecting);
+    EXPECT_NE(Scene(), "main");
+}
+
+TEST_F(MenuFixture, RandomMapsHideTheMapButtonAndPlayAnotherMap) {
+    TestSettings::instance->RandomMapOnEachPlay = true;
+    GameState::setCurrentMap(static_cast<int>(Map::Town));
+    OpenMenu();
+    EXPECT_FALSE(Shown("Main/MapButton"));
+    Press("Main/PlayButton", 0);
+    StepSeconds(4);
+    EXPECT_NE(Scene(), "main");
+    EXPECT_NE(Scene(), "Town");
+    EXPECT_EQ(Scene(), GameState::GetMapName());  // the drawn map is the current one now
+}
+}  // namespace

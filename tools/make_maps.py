@@ -33,10 +33,10 @@ HEIGHTS = {0: (0.45, 0.85), 1: (1.17, 1.24), 2: (1.56, 1.64), 3: (2.02, 2.09), 4
 
 # (kind, level, count, width range, depth range); depth None: as wide as deep.
 PROPS = [
-    ("People", 0, 90, (0.35, 0.45), None),
-    ("People", 1, 30, (0.5, 0.6), None),
-    ("CityProp", 0, 50, (0.4, 0.7), None),
-    ("CityProp", 1, 40, (0.8, 1.4), (0.5, 0.8)),
+    ("People", 0, 130, (0.35, 0.45), None),
+    ("People", 1, 45, (0.5, 0.6), None),
+    ("CityProp", 0, 70, (0.4, 0.7), None),
+    ("CityProp", 1, 55, (0.8, 1.4), (0.5, 0.8)),
     ("CityProp", 2, 20, (0.9, 1.2), None),
     ("Car", 2, 40, (1.7, 1.9), (3.4, 3.9)),
     ("Car", 3, 20, (2.1, 2.4), (4.2, 5.0)),

@@ -11,6 +11,7 @@
 #include "app/autoplay/GameServicesAutopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
 #include "app/autoplay/MenuPilot.h"
+#include "app/balance/MatchWatch.h"
 #include "app/content/Content.h"
 #include "app/content/GameServicesContent.h"
 #include "framework/ads/Advertising.h"
@@ -125,7 +126,8 @@ int RunGame(const Options& given) {
     // An autopilot run without a data folder of its own is a test or a
     // benchmark: it must not play on from, nor write over, the player's
     // progress, and a seed must give the same run every time.
-    if (o.autoplay && o.dataDir.empty())
+    const bool unattended = o.autoplay || o.idle;
+    if (unattended && o.dataDir.empty())
         PlayerPrefs::UseMemoryOnly();
     else
         PlayerPrefs::Open(dataDir);
@@ -178,7 +180,7 @@ int RunGame(const Options& given) {
     // through the whole loop or a script presses the buttons. A window starts
     // at the top.
     const bool fromStart = o.fromStart || !o.inputScript.empty();
-    const bool startInMap = (o.autoplay || o.headless) && !fromStart;
+    const bool startInMap = (unattended || o.headless) && !fromStart;
     const std::string scene = !o.scene.empty() ? o.scene
                               : startInMap     ? GameState::GetMapName()
                                                : FirstScene();
@@ -253,7 +255,8 @@ int RunGame(const Options& given) {
                                         !headless, headless || !o.screenshot.empty());
     GameServicesContent::CreatePersistent();
     if (o.autoplay) GameServicesAutopilot::Install();
-    MatchReporter reporter(o.seed);  // before the ad placement: it counts the ads shown at a match's end
+    MatchWatch::Install(o.balance);
+    MatchReporter reporter(o.seed, o.balance);  // before the ad placement: it counts the ads shown at a match's end
     // The advertising facade and its placement rules live for the whole run,
     // as they would from the start-up scene.
     GameObject::Create("Advertising")->AddComponent<Halvorn::Ads::Advertising>();

@@ -1,8 +1,10 @@
 #include "app/MatchReporter.h"
 
+#include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/balance/MatchWatch.h"
 #include "framework/core/events/EventSystem.h"
 #include "game/GameStateManager.h"
 #include "match/RewardVideoButton.h"
@@ -22,7 +24,7 @@ int VideoBonus() {
 
 // The match-end signals come before the ad placement listener's (this object
 // subscribes first), so an interstitial shown at the end is counted.
-MatchReporter::MatchReporter(std::uint64_t seed) : seed_(seed) {
+MatchReporter::MatchReporter(std::uint64_t seed, bool balance) : seed_(seed), balance_(balance) {
     MatchEvents::matchEnded.Add(Delegate<const MatchResult&>::Bind<&MatchReporter::OnMatchEnded>(this));
     GameStateManager::OnLevelCompleted.Add(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
     GameStateManager::OnLevelFailed.Add(Delegate<>::Bind<&MatchReporter::OnMatchOver>(this));
@@ -68,6 +70,8 @@ std::string MatchReporter::ToJson(const MatchResult& r, int match, const std::st
     j["props"] = r.props;
     j["reward"] = reward;
     j["ads"] = {{"interstitials", ads.interstitials}, {"rewarded", ads.rewarded}};
+    j["seconds"] = std::round(MatchWatch::counters().seconds * 100.0) / 100.0;
+    j["ended_by"] = MatchWatch::EndedBy(r);
     j["seed"] = seed;
     return j.dump();
 }
@@ -82,7 +86,13 @@ void MatchReporter::OnMatchEnded(const MatchResult& r) {
     OnMatchOver();
     ++matches_;
     // The ranking goes with the scene: read it now, print it later.
-    pending_ = Pending{r.score, ToJson(r, matches_, SceneManager::GetActiveScene().name, seed_, 0, {})};
+    const std::string& map = SceneManager::GetActiveScene().name;
+    pending_ = Pending{r.score, ToJson(r, matches_, map, seed_, 0, {}), {}};
+    if (balance_) {
+        int place = 0, players = 0;
+        if (!rankingProbe || !rankingProbe(place, players)) place = 0;
+        pending_->balance = MatchWatch::BalanceJson(r, matches_, map, place);
+    }
 }
 
 void MatchReporter::Flush() {
@@ -92,6 +102,7 @@ void MatchReporter::Flush() {
     j["reward"] = pending_->score + VideoBonus();
     j["ads"] = {{"interstitials", ads_.interstitials}, {"rewarded", ads_.rewarded}};
     std::cout << j.dump() << std::endl;
+    if (!pending_->balance.empty()) std::cout << pending_->balance << std::endl;
     pending_.reset();
     overScreen_ = false;
     ++reported_;

@@ -20,7 +20,8 @@ public:
         int rewarded = 0;
     };
 
-    explicit MatchReporter(std::uint64_t seed);
+    // With `balance` every match_end line is followed by the match's balance line.
+    explicit MatchReporter(std::uint64_t seed, bool balance = false);
     ~MatchReporter();
     MatchReporter(const MatchReporter&) = delete;
     MatchReporter& operator=(const MatchReporter&) = delete;
@@ -47,9 +48,11 @@ private:
     struct Pending {
         int score = 0;
         std::string json;  // the ranking is read at the match's end, while it stands
+        std::string balance;  // the balance line, when asked for
     };
 
     std::uint64_t seed_;
+    bool balance_ = false;
     int matches_ = 0;
     int reported_ = 0;
     bool overScreen_ = false;  // from a match's end until its line is printed

@@ -24,7 +24,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--seconds", o.seconds, "headless: exit after this many seconds of simulated real time")
         ->check(CLI::PositiveNumber);
     app.add_flag("--verbose", o.verbose, "log the match's moments to stderr");
-    app.add_flag("--autoplay", o.autoplay, "let the autopilot steer the player");
+    auto* autoplay = app.add_flag("--autoplay", o.autoplay, "let the autopilot steer the player");
+    app.add_flag("--idle", o.idle, "play matches with no input at all (the player never moves)")
+        ->excludes(autoplay);
+    app.add_flag("--balance", o.balance, "after every match_end line, print the match's balance figures");
     app.add_option("--bots", o.bots, "number of bots at the start of a match")->check(CLI::NonNegativeNumber);
     app.add_flag("--print-progress", o.printProgress, "print the saved progress as JSON and exit");
     app.add_option("--screenshot", o.screenshot, "render, write a PNG of the last frame, exit");

@@ -17,6 +17,8 @@ struct Options {
     std::optional<double> seconds;  // ... or after this much simulated real time
     bool verbose = false;
     bool autoplay = false;
+    bool idle = false;     // the player stands still: no autopilot, no input
+    bool balance = false;  // a balance line after every match_end line
     std::optional<int> bots;
     bool printProgress = false;
     std::string screenshot;

@@ -72,7 +72,12 @@ void battleManage::Update() {
 }
 
 void battleManage::EndMatch(GameEndType outcome) {
-    GameStateManager::OnLevelCompleted.Raise();
+    // Ads and analytics count levels by these two signals: a match the player
+    // lost to a bot's lead is a failed level like any other loss.
+    if (outcome == GameEndType::Failed)
+        GameStateManager::OnLevelFailed.Raise();
+    else
+        GameStateManager::OnLevelCompleted.Raise();
     GameState::gameEndType = outcome;
     if (auto* quit = QuitGame::Instance.get()) quit->gameObject()->SetActive(false);
     gameOver();
@@ -80,8 +85,7 @@ void battleManage::EndMatch(GameEndType outcome) {
 
 void battleManage::EndByLastThreshold(bool playerLeads) {
     if (gameOverDO) return;
-    // The player was not eaten, so this is a completed level for the
-    // listeners; the title tells whether the player was the one on top.
+    // Completed when the player is the one on top, failed when a bot is.
     EndMatch(playerLeads ? GameEndType::Completed : GameEndType::Failed);
 }
 

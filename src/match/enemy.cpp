@@ -73,6 +73,19 @@ void enemy::Start() {
 
     currentAI = TestSettings::instance ? TestSettings::instance->CurrentAiID : DefaultAI;
     if (currentAI == AITovik1) StartRoutine(ThreatLoop());
+    CloseMouth();
+}
+
+void enemy::OpenMouth() {
+    if (Collider* m = mouth.get()) {
+        m->setEnabled(true);
+        mouthClosesAt_ = Time::time() + kMouthOpen;
+    }
+}
+
+void enemy::CloseMouth() {
+    if (Collider* m = mouth.get()) m->setEnabled(false);
+    mouthClosesAt_ = -1;
 }
 
 void enemy::MakeArrow() {
@@ -141,6 +154,8 @@ void enemy::LateUpdate() {
         resetAt_ = -1;
         JustChasedPlayer();
     }
+    // A grabbed prop that missed the mouth is not waited for.
+    if (mouthClosesAt_ >= 0 && Time::time() >= mouthClosesAt_) CloseMouth();
 }
 
 void enemy::ScheduleReset() { resetAt_ = Time::time() + kResetDelay; }
@@ -310,6 +325,7 @@ void enemy::Contact(Collider& other) {
         gameObject()->setLayer(kGrabbingLayer);
         o->transform()->SetParent(nullptr);
         objToGet = nullptr;
+        OpenMouth();
         standByDO = true;
         StartRoutine(SpeedAfterGrab());
         return;

@@ -25,6 +25,7 @@ public:
     static constexpr float kGrabRange = 1.0f;
     static constexpr int kBotEatPoints = 5;
     static constexpr int kGrabbingLayer = 1;
+    static constexpr float kMouthOpen = 0.2f;  // game seconds after a grab
 
     // Set by the spawning controller.
     std::vector<int> scoreAddCount;
@@ -39,6 +40,10 @@ public:
     Ref<MeshRenderer> colorQuad;
     int players = 1 << 8;      // layers of characters, for the threat sweep
     int boundaries = 1 << 10;  // layers of walls, for the escape steering
+    // The mouth trigger; when set, it is open only for a moment after a grab,
+    // so a prop another bot grabbed, maybe above this bot's level, cannot
+    // fall into it while this bot has not grabbed anything.
+    Ref<Collider> mouth;
 
     // Run-time state.
     int scoreLevel = 0;
@@ -92,7 +97,12 @@ private:
     Routine ThreatLoop();
     Routine SpeedAfterGrab();
 
-    double resetAt_ = -1;  // game time of the pending JustChasedPlayer; < 0 none
+    void OpenMouth();
+    void CloseMouth();
+
+    double resetAt_ = -1;
+    double mouthClosesAt_ = -1;  // game time; a grabbed prop is in the mouth well before  // game time of the
+                                 // pending JustChasedPlayer; < 0 none
     Ref<Image> arrowImage_;
     Ref<Text> arrowText_;
 };

@@ -96,7 +96,9 @@ void playerControl::Start() {
     }
     if (GameObject* gm = GameObject::FindWithTag("gameManage")) sr = gm->GetComponent<SoundPlayer>();
 
+    // A nameless line in the ranking reads as a fault, not as the player.
     playerName = PlayerPrefs::GetString("yourName", "");
+    if (playerName.empty()) playerName = kDefaultName;
     CharacterDecor::AttachLabel(*this);
     CharacterDecor::PaintRing(*this, colorQuad.get());
 

@@ -27,6 +27,9 @@ public:
     std::vector<float> scaleNum;
     bool isBattleMode = false;
 
+    // The name of a player who never typed one (a match started without the menu).
+    static constexpr const char* kDefaultName = "You";
+
     // Template data.
     float GodModeTime = 3.0f;  // game seconds during which bots do not start hunting
     Ref<Slider> expSlider;

@@ -12,8 +12,9 @@ protected:
     battleManage* bm = nullptr;
     LeaderBoardControllerBattle* ranking = nullptr;
     Text* counter = nullptr;
-    int completed = 0, ended = 0;
+    int completed = 0, failed = 0, ended = 0;
     Delegate<> onCompleted = Delegate<>::Closure([this] { ++completed; });
+    Delegate<> onFailed = Delegate<>::Closure([this] { ++failed; });
     Delegate<const MatchResult&> onEnded =
         Delegate<const MatchResult&>::Closure([this](const MatchResult&) { ++ended; });
 
@@ -21,10 +22,12 @@ protected:
         CharacterFixture::SetUp();
         GameState::setCurrentMode(GameMode::battle);
         GameStateManager::OnLevelCompleted.Add(onCompleted);
+        GameStateManager::OnLevelFailed.Add(onFailed);
         MatchEvents::matchEnded.Add(onEnded);
     }
     void TearDown() override {
         GameStateManager::OnLevelCompleted.Remove(onCompleted);
+        GameStateManager::OnLevelFailed.Remove(onFailed);
         MatchEvents::matchEnded.Remove(onEnded);
         GameState::setCurrentMode(GameMode::normal);
         CharacterFixture::TearDown();
@@ -126,11 +129,12 @@ TEST_F(BattleTest, TheEndTakesTheBotsOffTheMapAndShowsTheBattleRanking) {
 }
 
 // The last threshold is 30 here: the leader passing it ends the match at once,
-// completed for the player, failed when a bot leads.
+// completed for the player, failed when a bot leads; the lifecycle signal
+// says the same as the outcome.
 TEST_F(BattleTest, PassingTheLastThresholdEndsTheMatch) {
     for (bool playerLeads : {true, false}) {
         Engine::Get().Shutdown();
-        completed = ended = 0;
+        completed = failed = ended = 0;
         Build(4, 2);
         Player* leader = playerLeads ? static_cast<Player*>(bm->player->GetComponent<playerControl>())
                                      : static_cast<Player*>(Bots()[0]);
@@ -140,7 +144,8 @@ TEST_F(BattleTest, PassingTheLastThresholdEndsTheMatch) {
         leader->score = 31;
         LeaderBoardControllerBattle::OnScore.Raise();
         EXPECT_TRUE(bm->gameOverDO);
-        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(completed, playerLeads ? 1 : 0);
+        EXPECT_EQ(failed, playerLeads ? 0 : 1);
         EXPECT_EQ(GameState::gameEndType, playerLeads ? GameEndType::Completed : GameEndType::Failed);
         LeaderBoardControllerBattle::OnScore.Raise();
         EXPECT_EQ(ended, 1) << "one end only";

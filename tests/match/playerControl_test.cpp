@@ -49,6 +49,15 @@ TEST_F(PlayerTest, LevelsRiseOneAGainAndStopAtTheTop) {
     EXPECT_EQ(b->score, 42);
 }
 
+// Started straight into a map nobody has typed a name: the ranking still
+// shows who the player is.
+TEST_F(PlayerTest, PlayerIsNamedAfterTheStoredNameElseYou) {
+    EXPECT_EQ(MakePlayer({10})->playerName, "You");
+    Engine::Get().Shutdown();
+    PlayerPrefs::SetString("yourName", "Rex");
+    EXPECT_EQ(MakePlayer({10})->playerName, "Rex");
+}
+
 TEST_F(PlayerTest, ThreeLevelUpsWidenTheMinimapToThirtyFive) {
     playerControl* pc = MakePlayer({1, 2, 3, 1000});
     EXPECT_EQ(MinimapCamera::cameraSize, 20);

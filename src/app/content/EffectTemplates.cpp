@@ -2,6 +2,7 @@
 // off-screen arrows and the effects.
 #include <array>
 
+#include "app/content/ArrowLabel.h"
 #include "app/content/Templates.h"
 #include "match/ResetPosition.h"
 #include "match/existTime.h"
@@ -39,6 +40,7 @@ GameObject* BuildArrow() {
     GameObject* label = GameObject::Create("Text", root->transform());
     label->AddComponent<UIRect>()->sizeDelta = {160, 24};
     label->transform()->setLocalPosition({0, -34, 0});
+    label->AddComponent<ArrowLabel>();
     auto* text = label->AddComponent<Text>();
     text->fontSize = 12;
     text->alignment = TextAnchor::MiddleCenter;
@@ -61,7 +63,15 @@ void RegisterEffectTemplates() {
     Resources::RegisterTemplate("name", &BuildName);
     Resources::RegisterTemplate("arrow", &BuildArrow);
     Resources::RegisterTemplate("dead_fx", [] { return Effect("dead_fx", 1.0f, 2.0f); });
-    Resources::RegisterTemplate("smoke_fx", [] { return Effect("smoke_fx", 1.0f, 2.0f); });
+    Resources::RegisterTemplate("smoke_fx", [] {
+        // A puff the size of a passer-by: a car's is three times it and a
+        // building's six, which keeps a building's cloud about the building's
+        // size instead of a quarter of the screen.
+        GameObject* fx = Effect("smoke_fx", 1.0f, 2.0f);
+        fx->transform()->setLocalScale({0.25f, 0.25f, 0.25f});
+        fx->GetComponent<ParticleSystem>()->startSpeed = 1.5f;
+        return fx;
+    });
     Resources::RegisterTemplate("eat_fx", [] {
         GameObject* fx = Effect("eat_fx", 0.5f, 1.5f);
         fx->AddComponent<ResetPosition>();  // stays on the eater as it moves

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/balance/MatchWatch.h"
+#include "app/balance/PropWitness.h"
 #include "game/GameEnums.h"
 #include "match/objScore.h"
 #include "platform/engine/GameObject.h"
@@ -68,6 +70,8 @@ void BuildProps(const nlohmann::json& props) {
             r->mesh = kind->mesh;
             r->material.setColor(ColorFor(kind->type, level));
             go->AddComponent<Rigidbody>();
+            // Ahead of the prop's own component, so it sees a meal before it is paid.
+            if (MatchWatch::witnessing()) go->AddComponent<PropWitness>();
             auto* prop = go->AddComponent<objScore>();
             prop->objLevel = level;
             prop->objectType = kind->type;

@@ -92,7 +92,7 @@ void BuildMapFrom(const nlohmann::json& map) {
     cam->transform()->setEulerAngles({52, 0, 0});
     cam->AddComponent<Camera>()->fieldOfView = tables.cameraField.empty() ? 60.0f : tables.cameraField.front();
     cam->AddComponent<cameraRay>();
-    cam->AddComponent<CameraFollow>();
+    cam->AddComponent<CameraFollow>()->halfSize = half;
 
     GameObject* minimap = GameObject::Create("MinimapCamera");
     auto* mc = minimap->AddComponent<Camera>();

@@ -130,7 +130,7 @@ void BuildGameOver(GameObject* over, bestScore& best) {
     Transform* o = over->transform();
     Label("scoreCaption", o, "Your score");
     best.scoreText = Label("scoreText", o);
-    Label("bestCaption", o, "Best");
+    Label("bestCaption", o, "Best before");  // the shown best is the one this match had to beat
     best.bestScoreText = Label("bestScoreText", o);
     auto* screen = over->AddComponent<GameOverPanel>();
     over->AddComponent<GameOverCanvasScaler>();  // no scaler of its own: the HUD canvas scales

@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "app/balance/BotWitness.h"
+#include "app/balance/MatchWatch.h"
+#include "app/content/MouthDepth.h"
 #include "app/looks/Looks.h"
 #include "match/EnemyInGame.h"
 #include "match/Visibility.h"
@@ -48,12 +51,14 @@ void AddPlayerMouth(GameObject* root) {
     Trigger(Mouth(root), S::kPlayerMouth, {0, S::kPlayerMouth + kAboveGround, 0});
 }
 
-// The bots' mouth is a flat box: as wide at the ground as their grab reaches.
-void AddBotMouth(GameObject* root) {
+// The bots' mouth is a flat box under the ground (see CharacterShape).
+BoxCollider* AddBotMouth(GameObject* root) {
     auto* box = Mouth(root)->AddComponent<BoxCollider>();
-    box->setSize({2 * S::kBotMouth, 0.5f, 2 * S::kBotMouth});
-    box->setCenter({0, 0.25f + kAboveGround, 0});
+    box->setSize({2 * S::kBotMouth, MouthDepth::kHeight, 2 * S::kBotMouth});
+    box->setCenter({0, -MouthDepth::DepthFor(0) - MouthDepth::kHeight / 2, 0});
     box->setIsTrigger(true);
+    box->gameObject()->AddComponent<MouthDepth>();
+    return box;
 }
 
 MeshRenderer* AddModel(GameObject* root, Color color) {
@@ -101,10 +106,14 @@ GameObject* BuildPlayer() {
     Trigger(root, S::kBodyRadius, {0, S::kBodyRadius + kAboveGround, 0});
     root->AddComponent<Animator>();
     root->AddComponent<AudioSource>()->clip = "roar";
-    root->AddComponent<JoystickMover>()->speed = 6.0f;
+    // Not much faster than the bots (1.4 to 2.7): a bigger player catches a
+    // bot that has not seen it coming, not every bot on the map.
+    root->AddComponent<JoystickMover>()->speed = 3.0f;
 
     auto* pc = root->AddComponent<playerControl>();
-    pc->GodModeTime = 6.0f;  // three real seconds at the match's doubled clock
+    // Twenty real seconds at the match's doubled clock: a newcomer who has not
+    // found the controls yet is not hunted before then.
+    pc->GodModeTime = 40.0f;
     pc->expSlider = slider;
     pc->levelUpParticles = levelUp;
     pc->colorQuad = ring;
@@ -134,21 +143,25 @@ GameObject* BuildBot(int k) {
         skins->skins.push_back(m);
     }
     bodyObject->AddComponent<Visibility>();
-    AddBotMouth(root);
+    BoxCollider* mouth = AddBotMouth(root);
     MeshRenderer* ring = AddRing(root);
     Trigger(root, S::kBodyRadius, {0, S::kBodyRadius + kAboveGround, 0});
     auto* animator = root->AddComponent<Animator>();
     root->AddComponent<EnemyData>()->dinoType = static_cast<DinoType>(k);
 
     auto* e = root->AddComponent<enemy>();
-    // Slower than the player's 6, so that a bigger player can catch them and
-    // a smaller one can get away.
-    e->speed = 3.0f + 0.15f * static_cast<float>(k % 5);
+    // Slower than the player, so that a bigger player can catch them and a
+    // smaller one can get away. Slow enough, too, that the last units of an
+    // approach (where a bot slows to a third of its speed plus 0.5) do not
+    // halve its pace between props.
+    e->speed = 1.3f + 0.15f * static_cast<float>(k % 5);
     e->animator = animator;
     e->colorQuad = ring;
+    e->mouth = mouth;
     e->arrowTemplate = "arrow";
     e->players = 1 << S::kCharacterLayer;
     e->boundaries = 1 << S::kWallLayer;
+    if (MatchWatch::witnessing()) root->AddComponent<BotWitness>();
     Looks::DressBot(root, k);
     return root;
 }

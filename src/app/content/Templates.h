@@ -14,13 +14,16 @@ struct CharacterShape {
     static constexpr float kCapsuleRadius = 0.15f;
     static constexpr float kCapsuleHeight = 1.2f;
     static constexpr float kPlayerMouth = 0.12f;  // inside the capsule's reach
-    // A bot grabs a prop whose middle is within 1 unit of its own (it stops
-    // and turns the prop into a trigger for its mouth). The mouth reaches that
-    // far along the ground, so a prop is always eaten before it can be
-    // grabbed: a grabbed prop nobody eats would drop through the ground and
-    // never come back.
-    static constexpr float kBotMouth = 1.0f;  // half the mouth box's width
-    static constexpr float kBodyRadius = 0.5f;    // the body trigger bots and the player touch with
+    // Bots walk through props, so no height can keep a bot's mouth off a
+    // prop above its level. Their mouth lies just under the ground instead,
+    // where no standing prop reaches: a bot grabs only a prop of its level or
+    // below whose middle is within 1 unit of its own, the grab turns the prop
+    // into a trigger, and the prop drops through the ground into the mouth
+    // beneath. The mouth is open only from a grab to the meal (see enemy), and
+    // bigger bots' mouths lie shallower (MouthDepth), so a prop a neighbour
+    // grabbed falls into the neighbour's mouth, not a smaller bot's.
+    static constexpr float kBotMouth = 1.5f;        // half the mouth box's width
+    static constexpr float kBodyRadius = 0.5f;      // the body trigger bots and the player touch with
     static constexpr int kCharacterLayer = 8;
     static constexpr int kWallLayer = 10;
 };

@@ -93,7 +93,7 @@ void DressGameOver(GameObject* over) {
     text(over, "titleLabel", Centre({0, 300}, {800, 70}), 56, {1, 0.85f, 0.3f, 1});
     text(over, "scoreCaption", Centre({kLeft, 222}, {520, 34}), 24, caption, false);
     text(over, "scoreText", Centre({kLeft, 175}, {520, 64}), 58, kWhite);
-    text(over, "bestCaption", Centre({kLeft - 60, 125}, {120, 34}), 24, caption, false);
+    text(over, "bestCaption", Centre({kLeft - 70, 125}, {150, 34}), 24, caption, false);
     text(over, "bestScoreText", Centre({kLeft + 40, 125}, {200, 34}), 26, {0.95f, 0.88f, 0.55f, 1});
     GameObject* reward = Child(over, "rewardObj");
     if (Lay(reward, Centre({kLeft, 62}, {520, 56}))) {
@@ -131,7 +131,7 @@ void HudLooks::Dress(GameObject* canvas) {
         s->matchWidthOrHeight = 0.5f;
     }
     GameObject* timer = Child(canvas, "timeShowText");
-    if (Lay(timer, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {170, 58}})) {
+    if (Lay(timer, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {260, 58}})) {
         Style(timer, 38, kWhite, TextAnchor::MiddleCenter);
         Backdrop(timer, {0.05f, 0.07f, 0.12f, 0.45f}, false);
     }
@@ -151,7 +151,9 @@ void HudLooks::Dress(GameObject* canvas) {
     GameObject* countdown = Child(canvas, "Countdown");
     if (Lay(countdown, kStretch)) {
         GameObject* digits = Child(countdown, "coutdownDisplay");
-        if (Lay(digits, Centre({0, 30}, {600, 260}))) Style(digits, 170, kWhite, TextAnchor::MiddleCenter);
+        // Low on the screen, below the hero (in the middle, or higher up near
+        // the far wall, where the camera stops short of it).
+        if (Lay(digits, Centre({0, -190}, {600, 200}))) Style(digits, 150, kWhite, TextAnchor::MiddleCenter);
     }
     GameObject* quit = Child(canvas, "QuitGame");
     if (Lay(quit, kStretch)) {

@@ -1,3 +1,4 @@
+#include "app/looks/LevelBadge.h"
 #include "app/looks/Looks.h"
 
 #include "app/looks/HeroLooks.h"
@@ -61,11 +62,13 @@ void Looks::DressBot(GameObject* root, int k) {
     }
     if (skins) skins->skins = HeroLooks::Skins(hero);
     DressRing(root);
+    LevelBadge::Attach(root);
 }
 
 void Looks::DressPlayer(GameObject* root) {
     if (!enabled_ || !root) return;
     DressRing(root);
+    LevelBadge::Attach(root);
 }
 
 void Looks::DressProp(GameObject* prop, ObjectType kind, int level, Map map) {

@@ -34,7 +34,8 @@ TEST(RecordingTest, ARecordedWindowSessionReplaysHeadlessToTheSameMatchEnd) {
     if (!fs::exists(programs::Gobble())) GTEST_SKIP() << "build the gobble executable first";
     const fs::path dir = fs::temp_directory_path() / ("gobble-recording-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    // A twelve-second match keeps the window's part short.
+    // A twelve-second match keeps the window's part short: with the lobby
+    // (1.8 s) and the countdown (4 s) it ends some 18.5 s into the run.
     fs::copy(Resources::AssetsDir(), dir / "assets", fs::copy_options::recursive);
     {
         const fs::path settings = dir / "assets/settings/GameSettings.json";
@@ -54,7 +55,7 @@ TEST(RecordingTest, ARecordedWindowSessionReplaysHeadlessToTheSameMatchEnd) {
                              "--screenshot",
                              (dir / "last.png").string(),
                              "--frames",
-                             "1000",
+                             "1300",
                              "--window",
                              "256x144",
                              "--seed",

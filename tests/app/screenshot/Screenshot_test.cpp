@@ -155,7 +155,7 @@ TEST(WindowParityTest, AWindowedMatchEndsAsTheHeadlessOne) {
     // Few bots, so that kills add little time and the clock ends the match
     // well inside the frames both runs play.
     constexpr int kMatchFrames = 9000;  // 150 s of 1/60 s frames
-    const std::vector<std::string> match{"--scene", "Town", "--seed", "8", "--autoplay", "--bots", "4"};
+    const std::vector<std::string> match{"--scene", "Town", "--seed", "2", "--autoplay", "--bots", "4"};
     std::vector<std::string> headless{Gobble().string(), "--headless",
                                       "--seconds",       std::to_string(kMatchFrames / 60),
                                       "--data-dir",      (dir / "headless").string()};

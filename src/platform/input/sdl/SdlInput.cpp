@@ -94,6 +94,13 @@ int SdlInput::FingerSlot(SDL_FingerID id, bool claim) {
     return -1;
 }
 
+void SdlInput::WaitWhilePaused() {
+    SDL_Event e;
+    // A short wait: the loop stays responsive to quitting without spinning.
+    if (SDL_WaitEventTimeout(&e, 100)) Handle(e);
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
 void SdlInput::Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
@@ -255,13 +262,16 @@ void SdlInput::Handle(const SDL_Event& e) {
                 ui_.Reset();
                 mouseToGame_ = false;
                 fingers_.fill(Finger{});
-            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
-                // Out of sight is what a phone calls the app going to the background.
-                paused_ = true;
-                Engine::Get().SetApplicationPaused(true);
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && paused_) {
-                paused_ = false;
-                Engine::Get().SetApplicationPaused(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                lifecycle_.On(WindowLifecycle::Event::Minimized);
+            } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                lifecycle_.On(WindowLifecycle::Event::Hidden);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                lifecycle_.On(WindowLifecycle::Event::Restored);
+            } else if (e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                lifecycle_.On(WindowLifecycle::Event::Maximized);
+            } else if (e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                lifecycle_.On(WindowLifecycle::Event::Shown);
             }
             break;
         default:

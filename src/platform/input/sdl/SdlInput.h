@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "platform/engine/Math.h"
+#include "platform/window/WindowLifecycle.h"
 
 class UiPointer;
 
@@ -31,6 +32,10 @@ public:
     // True once per press of F11.
     bool TakeFullscreenToggle();
     bool TakeStatsToggle();  // F3
+    // Out of sight (minimised or hidden) the app pauses and no frame runs.
+    WindowLifecycle& lifecycle() { return lifecycle_; }
+    // While paused: waits a little for the window's events and handles them.
+    void WaitWhilePaused();
 
 private:
     void Pump();  // the input hook
@@ -46,7 +51,7 @@ private:
     Vec2 scale_{1, 1};
     int width_ = 1, height_ = 1;
     bool quit_ = false, fullscreen_ = false, stats_ = false;
-    bool paused_ = false;
+    WindowLifecycle lifecycle_;
     bool mouseToGame_ = false;  // the held button went to the game, not the interface
     struct Finger {
         SDL_FingerID id = 0;

@@ -77,13 +77,17 @@ int WindowSession::Play() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!input_->quitRequested()) {
+        if (input_->lifecycle().paused()) {
+            input_->WaitWhilePaused();
+            continue;
+        }
         const auto start = Clock::now();
         const float delta = static_cast<float>(std::chrono::duration<double>(start - last).count());
         last = start;
         SyncWindow();
         // A recording replays frame for frame headless, so it is played at
         // the headless frame length (at 60 Hz the same as real time).
-        Engine::Get().Frame(recorder_ ? kFixedFrame : delta);
+        input_->lifecycle().Frame(recorder_ ? kFixedFrame : delta);
         TakeScriptedScreenshot(0);
         if (audio_) audio_->Update();
         const auto drawn = Clock::now();

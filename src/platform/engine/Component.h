@@ -86,4 +86,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     std::uint8_t missing_ = 0;
+    // Entries it owns in the engine's list of timed sequences: most objects
+    // own none, and destroying them then skips the list.
+    int routines_ = 0;
 };

@@ -23,7 +23,9 @@ Engine& Engine::Get() {
     return engine;
 }
 
-Engine::ConstructionScope::ConstructionScope() : first_(Get().deferred_.size()) { ++Get().constructionDepth_; }
+Engine::ConstructionScope::ConstructionScope() : first_(Get().deferred_.size()) {
+    ++Get().constructionDepth_;
+}
 
 Engine::ConstructionScope::~ConstructionScope() {
     Engine& e = Get();
@@ -170,6 +172,7 @@ RoutineId Engine::AddRoutine(Component* owner, Routine r) {
         return id;
     }
     routines_.push_back({id, {owner->slot(), owner->generation()}, h});
+    ++owner->routines_;
     return id;
 }
 
@@ -189,6 +192,7 @@ void Engine::RemoveRoutine(RoutineId id) {
 }
 
 void Engine::StopRoutinesOf(const Component* owner) {
+    if (owner->routines_ == 0) return;
     for (auto& r : routines_)
         if (r.owner.slot == owner->slot() && r.owner.generation == owner->generation()) r.id = 0;
 }
@@ -212,6 +216,7 @@ void Engine::RunRoutines() {
     }
     std::erase_if(routines_, [this](RoutineEntry& r) {
         if (r.id != 0) return false;
+        if (Component* owner = Resolve<Component>(r.owner.slot, r.owner.generation)) --owner->routines_;
         DestroyRoutine(r.handle);
         r.handle = {};
         return true;
@@ -292,7 +297,8 @@ void Engine::DestroyNow(GameObject* go, bool parentGoing) {
     for (auto& c : go->components_)
         if (c->awoken_) c->OnDestroy();
     // A parent that goes too keeps its child list until it is freed itself.
-    if (Transform* p = go->transform()->parent(); p && !parentGoing) std::erase(p->children_, go->transform());
+    if (Transform* p = go->transform()->parent(); p && !parentGoing)
+        std::erase(p->children_, go->transform());
     for (auto& c : deferred_)
         if (c && c->gameObject() == go) c = nullptr;
     go->freed_ = true;

@@ -14,11 +14,13 @@ Vec3 MeshRenderer::LocalBoundsSize() const {
     return {1, 1, 1};  // box, sphere, cone and models
 }
 
-void MeshRenderer::RefreshWorldBounds() const {
+bool MeshRenderer::RefreshWorldBounds() const {
     const std::uint64_t stamp = transform()->WorldStamp();
+    // The mesh's name only counts while no bounds size is given; comparing it
+    // every frame for every renderer showed in profiles.
     if (stamp == boundsStamp_ && boundsSize == boundsSizeSeen_ && boundsCenter == boundsCenterSeen_ &&
-        mesh == meshSeen_)
-        return;
+        (boundsSize != Vec3{0, 0, 0} || mesh == meshSeen_))
+        return false;
     boundsStamp_ = stamp;
     boundsSizeSeen_ = boundsSize;
     boundsCenterSeen_ = boundsCenter;
@@ -27,6 +29,8 @@ void MeshRenderer::RefreshWorldBounds() const {
     const Vec3 s = transform()->lossyScale();
     const Vec3 half = LocalBoundsSize() * 0.5f * Vec3{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
     worldRadius_ = glm::length(half);
+    ++boundsVersion_;
+    return true;
 }
 
 Vec3 MeshRenderer::WorldBoundsCenter() const {
@@ -44,6 +48,6 @@ void MeshRenderer::OnEnable() { RendererVisibility::Add(this); }
 void MeshRenderer::OnDisable() {
     // Going away is not reported as becoming invisible: the object's other
     // components may be switching off in the same moment.
-    visible_ = false;
     RendererVisibility::Remove(this);
+    visible_ = false;
 }

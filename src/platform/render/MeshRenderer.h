@@ -41,10 +41,23 @@ protected:
 
 private:
     friend class RendererVisibility;
+    friend class VisibilityGrid;
     // World bounds, kept until the transform (or the bounds data) changes:
-    // visibility asks for them for every renderer every frame.
-    void RefreshWorldBounds() const;
+    // visibility asks for them for every renderer every frame. True when
+    // they were worked out again.
+    bool RefreshWorldBounds() const;
+    // Counts the refreshes: the visibility pass compares it with the count it
+    // last placed the renderer at (drawing refreshes the bounds too).
+    mutable std::uint64_t boundsVersion_ = 0;
+    std::uint64_t versionPlaced_ = 0;
     bool visible_ = false;
+    // Where the visibility pass keeps it: its place in the list of enabled
+    // renderers, its grid cell and place there (-1: none), the layer the cell
+    // counted it under.
+    int slot_ = -1;
+    int cell_ = -1;
+    int cellSlot_ = -1;
+    int layerSeen_ = 0;
     mutable std::uint64_t boundsStamp_ = 0;
     mutable Vec3 boundsSizeSeen_{-1, -1, -1};
     mutable Vec3 boundsCenterSeen_{0, 0, 0};

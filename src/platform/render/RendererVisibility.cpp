@@ -1,99 +1,149 @@
 #include "platform/render/RendererVisibility.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/VisibilityGrid.h"
 
-std::vector<MeshRenderer*>& RendererVisibility::Renderers() {
-    // Enabled renderers; OnDisable runs before a renderer is freed.
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
+namespace {
+struct Flip {
+    int slot;
+    MeshRenderer* renderer;  // null once switched off during the pass
+    bool seen;
+};
+
+// Kept between frames: the pass allocates nothing in a steady frame.
+struct State {
+    std::vector<MeshRenderer*> renderers;  // null where one was switched off
+    std::size_t holes = 0;
+    VisibilityGrid grid;
+    std::vector<CameraView> views;
+    std::vector<Flip> flips;
+    bool sending = false;
+};
+
+State& TheState() {
+    static State state;
+    return state;
 }
 
+}  // namespace
+
+const std::vector<MeshRenderer*>& RendererVisibility::renderers() { return TheState().renderers; }
+
 void RendererVisibility::Add(MeshRenderer* r) {
-    Renderers().push_back(r);
+    State& s = TheState();
+    r->slot_ = static_cast<int>(s.renderers.size());
+    r->versionPlaced_ = 0;  // tested one by one until it rests
+    s.renderers.push_back(r);
     auto hook = Delegate<>::Bind<&RendererVisibility::Run>();
     if (!Engine::Get().renderHooks.Contains(hook)) Engine::Get().renderHooks.Add(hook);
 }
 
-void RendererVisibility::Remove(MeshRenderer* r) { std::erase(Renderers(), r); }
+void RendererVisibility::Remove(MeshRenderer* r) {
+    State& s = TheState();
+    if (r->slot_ < 0) return;
+    s.renderers[static_cast<std::size_t>(r->slot_)] = nullptr;
+    ++s.holes;
+    if (r->cell_ >= 0) s.grid.Remove(r, r->visible_);
+    if (s.sending)
+        for (Flip& f : s.flips)
+            if (f.renderer == r) f.renderer = nullptr;
+    r->slot_ = -1;
+}
+
+bool RendererVisibility::SeenBy(const MeshRenderer& r, const Camera& cam) {
+    return CameraView(cam).Sees(r.WorldBoundsCenter(), r.WorldBoundsRadius(), r.gameObject()->layer());
+}
 
 namespace {
-// What the test needs of a camera, worked out once per camera and frame.
-struct View {
-    const Camera* camera;
-    Quat inverseRotation;
-    Vec3 position;
-    float nearClip, farClip;
-    bool orthographic;
-    float halfX, halfY;          // orthographic half extents
-    float tx, ty, normX, normY;  // perspective side-plane slopes and their normalisers
-};
-
-View MakeView(const Camera& cam) {
-    View v{};
-    v.camera = &cam;
-    const Transform* t = cam.transform();
-    v.inverseRotation = glm::conjugate(t->rotation());
-    v.position = t->position();
-    v.nearClip = cam.nearClipPlane;
-    v.farClip = cam.farClipPlane;
-    v.orthographic = cam.orthographic;
-    const float aspect = cam.aspect();
-    v.halfY = cam.orthographicSize;
-    v.halfX = v.halfY * aspect;
-    v.ty = std::tan(cam.fieldOfView * math::kDeg2Rad / 2);
-    v.tx = v.ty * aspect;
-    v.normX = 1.0f / std::sqrt(1 + v.tx * v.tx);
-    v.normY = 1.0f / std::sqrt(1 + v.ty * v.ty);
-    return v;
+bool SeenByAny(const std::vector<CameraView>& views, Vec3 center, float radius, int layer) {
+    return std::any_of(views.begin(), views.end(),
+                       [&](const CameraView& v) { return v.Sees(center, radius, layer); });
 }
 
-// The bounds sphere of one renderer, worked out once per frame for all cameras.
-struct Sphere {
-    int layer;
-    Vec3 center;
-    float radius;
-};
-
-bool Seen(const Sphere& r, const View& v) {
-    if (!v.camera->LayerVisible(r.layer)) return false;
-    const Vec3 c = v.inverseRotation * (r.center - v.position);
-    const float radius = r.radius;
-    if (c.z + radius < v.nearClip || c.z - radius > v.farClip) return false;
-    if (v.orthographic) return std::fabs(c.x) <= v.halfX + radius && std::fabs(c.y) <= v.halfY + radius;
-    // Distance from the centre to each side plane of the view pyramid.
-    const float outX = (std::fabs(c.x) - v.tx * c.z) * v.normX;
-    const float outY = (std::fabs(c.y) - v.ty * c.z) * v.normY;
-    return outX <= radius && outY <= radius;
-}
-
-Sphere SphereOf(const MeshRenderer& r) {
-    return {r.gameObject()->layer(), r.WorldBoundsCenter(), r.WorldBoundsRadius()};
+void Send(MeshRenderer& r, bool seen) {
+    r.gameObject()->SendMessage(seen ? "OnBecameVisible" : "OnBecameInvisible");
 }
 }  // namespace
 
-bool RendererVisibility::SeenBy(const MeshRenderer& r, const Camera& cam) {
-    return Seen(SphereOf(r), MakeView(cam));
-}
-
 void RendererVisibility::Run() {
-    auto& renderers = Renderers();
-    static std::vector<View> views;  // kept between frames: no allocation per frame
-    views.clear();
-    for (const Camera* c : Camera::allCameras()) views.push_back(MakeView(*c));
-    // Messages may switch renderers off (and out of the list): walk by index.
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        MeshRenderer* r = renderers[i];
-        const Sphere s = SphereOf(*r);
-        const bool seen = std::any_of(views.begin(), views.end(), [&s](const View& v) { return Seen(s, v); });
+    State& s = TheState();
+    if (s.holes >= 64 && s.holes * 2 >= s.renderers.size()) {
+        std::erase(s.renderers, nullptr);
+        for (std::size_t i = 0; i < s.renderers.size(); ++i) s.renderers[i]->slot_ = static_cast<int>(i);
+        s.holes = 0;
+    }
+    s.views.clear();
+    for (const Camera* c : Camera::allCameras()) s.views.emplace_back(*c);
+    s.flips.clear();
+    auto flip = [&s](MeshRenderer* r, bool seen) {
+        if (seen != r->visible_) s.flips.push_back({r->slot_, r, seen});
+    };
+
+    // Renderers that moved (or are new) are tested on their own; the ones
+    // that rest join a cell and are judged with it below.
+    const std::size_t listed = s.renderers.size();
+    for (std::size_t i = 0; i < listed; ++i) {
+        MeshRenderer* r = s.renderers[i];
+        if (!r) continue;
+        r->RefreshWorldBounds();
+        const int layer = r->gameObject()->layer();
+        const bool moved = r->boundsVersion_ != r->versionPlaced_ || layer != r->layerSeen_;
+        if (!moved && r->cell_ >= 0) continue;
+        if (r->cell_ >= 0) s.grid.Remove(r, r->visible_);
+        r->versionPlaced_ = r->boundsVersion_;
+        r->layerSeen_ = layer;
+        if (!moved && r->worldRadius_ <= VisibilityGrid::kCellSize) {
+            s.grid.Insert(r, r->worldCenter_, r->worldRadius_, layer, r->visible_);
+            continue;
+        }
+        flip(r, SeenByAny(s.views, r->worldCenter_, r->worldRadius_, layer));
+    }
+
+    for (VisibilityGrid::Cell& cell : s.grid.cells()) {
+        const int count = static_cast<int>(cell.members.size());
+        if (count == 0) continue;
+        switch (VisibilityGrid::Judge(cell, s.views)) {
+            case VisibilityGrid::Verdict::AllSeen:
+                if (cell.visibleCount == count) continue;
+                for (MeshRenderer* r : cell.members) flip(r, true);
+                break;
+            case VisibilityGrid::Verdict::NoneSeen:
+                if (cell.visibleCount == 0) continue;
+                for (MeshRenderer* r : cell.members) flip(r, false);
+                break;
+            case VisibilityGrid::Verdict::Undecided:
+                for (MeshRenderer* r : cell.members)
+                    flip(r, SeenByAny(s.views, r->worldCenter_, r->worldRadius_, r->layerSeen_));
+                break;
+        }
+    }
+
+    // Messages may switch renderers off (Remove clears their entries here)
+    // or on (they are appended and tested after the others, as they come).
+    std::sort(s.flips.begin(), s.flips.end(), [](const Flip& a, const Flip& b) { return a.slot < b.slot; });
+    s.sending = true;
+    for (const Flip& f : s.flips) {
+        MeshRenderer* r = f.renderer;
+        if (!r) continue;
+        r->visible_ = f.seen;
+        if (r->cell_ >= 0) s.grid.MarkChanged(r, f.seen);
+        Send(*r, f.seen);
+    }
+    s.sending = false;
+    for (std::size_t i = listed; i < s.renderers.size(); ++i) {
+        MeshRenderer* r = s.renderers[i];
+        if (!r) continue;
+        const bool seen =
+            SeenByAny(s.views, r->WorldBoundsCenter(), r->WorldBoundsRadius(), r->gameObject()->layer());
         if (seen == r->visible_) continue;
         r->visible_ = seen;
-        r->gameObject()->SendMessage(seen ? "OnBecameVisible" : "OnBecameInvisible");
+        Send(*r, seen);
     }
 }

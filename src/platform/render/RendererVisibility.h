@@ -6,6 +6,11 @@
 // A renderer is seen by an enabled camera on an active object whose culling
 // mask has the renderer's layer, when the sphere around its bounds meets the
 // camera's view volume. Cameras that draw into textures count too.
+//
+// Most renderers rest: those are kept in a grid whose cells are judged as a
+// whole where a view covers them or misses them, and only renderers that
+// moved are tested one by one. Messages go out in the order the renderers
+// were enabled, worked out from the state at the start of the pass.
 #pragma once
 #include <vector>
 
@@ -17,11 +22,12 @@ public:
     // Runs from the engine's render hooks; callable directly from tests.
     static void Run();
     static bool SeenBy(const MeshRenderer& r, const Camera& c);
-    static const std::vector<MeshRenderer*>& renderers() { return Renderers(); }
+    // Enabled renderers in the order they were enabled; may hold null
+    // entries where one was switched off since the last pass.
+    static const std::vector<MeshRenderer*>& renderers();
 
 private:
     friend class MeshRenderer;
     static void Add(MeshRenderer* r);
     static void Remove(MeshRenderer* r);
-    static std::vector<MeshRenderer*>& Renderers();
 };

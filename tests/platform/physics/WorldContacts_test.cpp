@@ -14,8 +14,8 @@ namespace {
 std::string Describe(const std::vector<ContactEvent>& events) {
     std::ostringstream out;
     for (const ContactEvent& e : events)
-        out << "EnStEx"[2 * static_cast<int>(e.phase)] << "EnStEx"[2 * static_cast<int>(e.phase) + 1] << e.a.index
-            << "-" << e.b.index << " ";
+        out << "EnStEx"[2 * static_cast<int>(e.phase)] << "EnStEx"[2 * static_cast<int>(e.phase) + 1]
+            << e.a.index << "-" << e.b.index << " ";
     return out.str();
 }
 
@@ -50,16 +50,20 @@ TEST(WorldContactsTest, WhoTakesPart) {
         std::uint32_t firstGroup, secondGroup;
         bool reportSolid;
         bool secondMoving;
+        bool layersApart;  // the second on a layer set not to meet the first's
         bool expectContact;
     };
     const Case cases[] = {
-        {"trigger and solid", true, false, 0, 0, false, false, true},
-        {"two triggers", true, true, 0, 0, false, false, true},
-        {"two solids", false, false, 0, 0, false, false, false},
-        {"two static solids, solid contacts wanted", false, false, 0, 0, true, false, false},
-        {"solid and moving solid, solid contacts wanted", false, false, 0, 0, true, true, true},
-        {"parts of one body", true, false, 7, 7, false, false, false},
-        {"different bodies", true, false, 7, 8, false, false, true},
+        {"trigger and solid", true, false, 0, 0, false, false, false, true},
+        {"two triggers", true, true, 0, 0, false, false, false, true},
+        {"two solids", false, false, 0, 0, false, false, false, false},
+        {"two static solids, solid contacts wanted", false, false, 0, 0, true, false, false, false},
+        {"solid and moving solid, solid contacts wanted", false, false, 0, 0, true, true, false, true},
+        {"parts of one body", true, false, 7, 7, false, false, false, false},
+        {"different bodies", true, false, 7, 8, false, false, false, true},
+        {"trigger and solid on layers set apart", true, false, 0, 0, false, false, true, false},
+        {"two triggers on layers set apart", true, true, 0, 0, false, false, true, false},
+        {"moving solids on layers set apart", false, false, 0, 0, true, true, true, false},
     };
     for (const Case& c : cases) {
         World::Settings settings;
@@ -70,6 +74,10 @@ TEST(WorldContactsTest, WhoTakesPart) {
         ColliderDesc b = Sphere({1, 0, 0}, 1, c.secondTrigger);
         b.group = c.secondGroup;
         b.moving = c.secondMoving;
+        if (c.layersApart) {
+            b.layer = 9;
+            world.SetLayersCollide(0, 9, false);
+        }
         world.AddCollider(a);
         world.AddCollider(b);
         world.Step(0.02f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,5 +99,74 @@ TEST_F(RendererVisibilityTest, OnlyEnabledCamerasThatDrawTheLayerSee) {
     EXPECT_FALSE(renderer->isVisible());
     // Handing over from one camera to the other in a frame is no change.
     EXPECT_EQ(log->messages, (std::vector<std::string>{"OnBecameVisible", "OnBecameInvisible"}));
+}
+
+// A crowd of renderers, most resting, some moving, switching layer or going
+// off and on, under a moving perspective camera and a minimap: after every
+// frame each renderer's mark and its last message agree with testing it
+// against every camera on its own.
+TEST_F(RendererVisibilityTest, ACrowdMatchesTestingEachRendererAlone) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> u(-1, 1);
+    GameObject* mapGo = GameObject::Create("Minimap");
+    auto* minimap = mapGo->AddComponent<Camera>();
+    minimap->orthographic = true;
+    minimap->orthographicSize = 30;
+    minimap->cullingMask = ~(1 << 3);
+    mapGo->transform()->setEulerAngles({90, 0, 0});
+    cam->transform()->setEulerAngles({52, 0, 0});
+    cam->farClipPlane = 150;
+
+    GameObject* holder = GameObject::Create("Holder");
+    std::vector<MeshRenderer*> crowd;
+    std::vector<VisibilityLog*> logs;
+    std::vector<bool> toggled(3000);
+    for (int i = 0; i < 3000; ++i) {
+        GameObject* go = GameObject::Create("Prop");
+        go->transform()->SetParent(holder->transform());
+        go->transform()->setPosition({u(rng) * 300, u(rng) * 4, u(rng) * 300});
+        go->transform()->setLocalScale(Vec3{i % 97 == 0 ? 40.0f : 1 + 2 * std::abs(u(rng))});
+        go->setLayer(i % 5);
+        crowd.push_back(go->AddComponent<MeshRenderer>());
+        logs.push_back(go->AddComponent<VisibilityLog>());
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        const float t = static_cast<float>(frame);
+        cam->transform()->setPosition({std::sin(t / 20) * 150, 18 + t / 4, t * 2 - 120});
+        cam->transform()->setEulerAngles({52, t * 3, 0});
+        mapGo->transform()->setPosition({t - 60, 100, 60 - t});
+        cam->setEnabled(frame % 40 < 30);
+        for (int k = 0; k < 60; ++k) {
+            MeshRenderer*& r = crowd[static_cast<std::size_t>(rng() % crowd.size())];
+            switch (rng() % 4) {
+                case 0:
+                    r->transform()->Translate({u(rng) * 5, 0, u(rng) * 5});
+                    break;
+                case 1:
+                    r->gameObject()->setLayer(static_cast<int>(rng() % 5));
+                    break;
+                case 2:
+                    r->setEnabled(!r->enabled());
+                    toggled[static_cast<std::size_t>(&r - crowd.data())] = true;  // going off is silent
+                    break;
+                default:
+                    r->boundsSize = Vec3{1 + std::abs(u(rng)) * 8};
+                    break;
+            }
+        }
+        if (frame == 60) holder->transform()->Translate({7, 0, -3});  // every prop moves at once
+        Step();
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            const MeshRenderer* r = crowd[i];
+            if (!r->enabled()) continue;
+            const bool seen = (cam->enabled() && RendererVisibility::SeenBy(*r, *cam)) ||
+                              RendererVisibility::SeenBy(*r, *minimap);
+            ASSERT_EQ(r->isVisible(), seen) << "renderer " << i << " frame " << frame;
+            const auto& m = logs[i]->messages;
+            if (!toggled[i] && !m.empty()) {
+                ASSERT_EQ(m.back(), seen ? "OnBecameVisible" : "OnBecameInvisible") << i;
+            }
+        }
+    }
 }
 }  // namespace

@@ -348,7 +348,8 @@ void World::StepBody(std::uint32_t index, float dt) {
     for (std::uint32_t c : b.colliders)
         if (colliders_[c].enabled) broadphase_.Move(c, colliders_[c].bounds);
     if (b.position != start) movedBodies_.push_back({index, b.generation});
-    const bool still = glm::length2(b.velocity) < kRestSpeed2 && glm::length2(b.position - start) < kRestMove2;
+    const bool still =
+        glm::length2(b.velocity) < kRestSpeed2 && glm::length2(b.position - start) < kRestMove2;
     b.restSteps = still ? b.restSteps + 1 : 0;
     if (b.restSteps >= settings_.sleepSteps && restingOnStatic) {
         b.sleeping = true;
@@ -366,6 +367,7 @@ void World::FindPairs() {
             if (!o.enabled || (o.trigger && id < q)) return;  // the lower trigger reports trigger pairs
             if (me.group != 0 && o.group == me.group) return;
             if (me.body != kNoIndex && o.body == me.body) return;
+            if (!LayersCollide(me.layer, o.layer)) return;  // layers set apart meet neither way
             if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
         });
     }
@@ -379,6 +381,7 @@ void World::FindPairs() {
                 if (MotionOf(id) != Motion::Static && id < q) return;  // the lower mover reports it
                 if (me.group != 0 && o.group == me.group) return;
                 if (me.body != kNoIndex && o.body == me.body) return;
+                if (!LayersCollide(me.layer, o.layer)) return;
                 if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
             });
         }

@@ -118,7 +118,7 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
     for (auto& list : opaque_) list.clear();
     transparent_.clear();
     for (MeshRenderer* r : RendererVisibility::renderers()) {
-        if (!RendererVisibility::SeenBy(*r, camera)) continue;
+        if (!r || !RendererVisibility::SeenBy(*r, camera)) continue;
         const Color color = r->material.color();
         if (color.a <= 0.002f) continue;
         const int mesh = meshes_.IndexOf(r->mesh);

@@ -42,7 +42,10 @@ Engine::ConstructionScope::~ConstructionScope() {
     e.deferred_.resize(first_);
 }
 
-void Engine::Register(GameObject* go) { order_.push_back(go); }
+void Engine::Register(GameObject* go) {
+    order_.push_back(go);
+    GameObject::StructureChanged();
+}
 
 void Engine::ComponentAdded(Component* c) {
     if (constructionDepth_ > 0) {
@@ -232,6 +235,7 @@ void Engine::RequestDestroy(Object* target, float delay) {
     }
     if (target->destroyRequested_) return;
     target->destroyRequested_ = true;
+    GameObject::StructureChanged();
     if (auto* go = dynamic_cast<GameObject*>(target)) {
         // The whole subtree goes.
         std::vector<Transform*> stack{go->transform()};
@@ -283,6 +287,7 @@ void Engine::DestroyComponentNow(Component* c) {
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    GameObject::StructureChanged();
 }
 
 void Engine::DestroyNow(GameObject* go, bool parentGoing) {
@@ -307,6 +312,7 @@ void Engine::DestroyNow(GameObject* go, bool parentGoing) {
 
 void Engine::FreeGraveyard() {
     if (graveyard_.empty()) return;
+    GameObject::StructureChanged();
     std::erase_if(order_, [](const GameObject* go) { return go->freed_; });
     for (GameObject* go : graveyard_) {
         go->components_.clear();

@@ -27,13 +27,17 @@ public:
     void setTag(std::string t);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
     Transform* transform() const { return transform_; }
+
+    // Moves on whenever an object or a component comes or goes, or an
+    // object's activity changes: what FindObjectOfType's answer depends on.
+    static std::uint64_t structureVersion() { return structureVersion_; }
 
     template <typename T, typename... A>
     T* AddComponent(A&&... args) {
@@ -93,6 +97,7 @@ private:
     friend class Transform;
     friend class Component;
     explicit GameObject(std::string name);
+    static void StructureChanged() { ++structureVersion_; }
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy(bool parentActive);
     void Place(Vec3 position, Quat rotation, Transform* parent);
@@ -107,6 +112,7 @@ private:
     std::uint32_t tagEpoch_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint64_t structureVersion_ = 1;
 };
 
 // Template definitions that need GameObject complete; Component declares its
@@ -169,19 +175,37 @@ GameObject* GameObject::InstantiateWith(Builder&& build, Vec3 position, Quat rot
 
 template <typename T>
 T* FindObjectOfType(bool includeInactive) {
+    // Callers poll it (has a screen opened? once a frame) and a search casts
+    // every component of the scene, so the answer is kept until the scene's
+    // structure changes; it is never kept across a destruction.
+    static std::uint64_t searched[2] = {0, 0};
+    static T* found[2] = {nullptr, nullptr};
+    const int k = includeInactive ? 1 : 0;
+    if (searched[k] == GameObject::structureVersion()) return found[k];
+    T* result = nullptr;
     for (GameObject* go : Engine::Get().objects()) {
         if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-        if (auto* t = go->GetComponent<T>()) return t;
+        if ((result = go->GetComponent<T>())) break;
     }
-    return nullptr;
+    searched[k] = GameObject::structureVersion();
+    found[k] = result;
+    return result;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
-    std::vector<T*> out;
-    for (GameObject* go : Engine::Get().objects()) {
-        if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-        for (auto* t : go->GetComponents<T>()) out.push_back(t);
+    // Kept like FindObjectOfType's answer: interface code asks every frame.
+    static std::uint64_t searched[2] = {0, 0};
+    static std::vector<T*> found[2];
+    const int k = includeInactive ? 1 : 0;
+    if (searched[k] != GameObject::structureVersion()) {
+        found[k].clear();
+        for (GameObject* go : Engine::Get().objects()) {
+            if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (const auto& c : go->components())
+                if (auto* t = dynamic_cast<T*>(c.get())) found[k].push_back(t);
+        }
+        searched[k] = GameObject::structureVersion();
     }
-    return out;
+    return found[k];
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,22 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+
+// A component as a T, or null. dynamic_cast walks the class tree comparing
+// type names, and look-ups run thousands of times a frame; its answer depends
+// only on the component's exact class, so it is kept per class (per thread).
+template <typename T>
+T* ComponentAs(Component* c) {
+    if constexpr (requires { static_cast<T*>(c); }) {
+        thread_local std::unordered_map<const std::type_info*, bool> isA;
+        const std::type_info* type = &typeid(*c);
+        auto it = isA.find(type);
+        if (it == isA.end()) it = isA.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+        return it->second ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component
+    }
+}
 
 class GameObject : public Object {
 public:
@@ -51,14 +69,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its children depth first. Inactive objects are
@@ -203,7 +221,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
         for (GameObject* go : Engine::Get().objects()) {
             if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
             for (const auto& c : go->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) found[k].push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) found[k].push_back(t);
         }
         searched[k] = GameObject::structureVersion();
     }

@@ -41,10 +41,7 @@ Vec3 MeshRenderer::LocalBoundsSize() const {
     }
 }
 
-bool MeshRenderer::BoundsDataChanged() const {
-    return boundsSize != boundsSizeSeen_ || boundsCenter != boundsCenterSeen_ ||
-           (boundsSize == Vec3{0, 0, 0} && ShapeOf(mesh) != meshShapeSeen_);
-}
+int MeshRenderer::MeshShape() const { return ShapeOf(mesh); }
 
 bool MeshRenderer::RefreshWorldBounds() const {
     const std::uint64_t stamp = transform()->WorldStamp();

@@ -49,7 +49,11 @@ private:
     // Whether the bounds data (size, centre, or the mesh while no size is
     // given) differs from what the world bounds were worked out from: reads
     // only this component, so a pass may ask it of every resting renderer.
-    bool BoundsDataChanged() const;
+    bool BoundsDataChanged() const {
+        return boundsSize != boundsSizeSeen_ || boundsCenter != boundsCenterSeen_ ||
+               (boundsSize == Vec3{0, 0, 0} && MeshShape() != meshShapeSeen_);
+    }
+    int MeshShape() const;
     // Counts the refreshes: the visibility pass compares it with the count it
     // last placed the renderer at (drawing refreshes the bounds too).
     mutable std::uint64_t boundsVersion_ = 0;

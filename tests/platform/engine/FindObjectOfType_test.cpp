@@ -12,6 +12,10 @@ namespace {
 class Marker : public Component {};
 class SpecialMarker : public Marker {};  // found as a Marker too
 class Other : public Component {};
+struct Listening {  // an interface beside Component
+    virtual ~Listening() = default;
+};
+class ListeningMarker : public Marker, public Listening {};
 
 template <typename T>
 std::vector<T*> Walk(bool includeInactive) {
@@ -69,9 +73,27 @@ TEST_F(FindObjectOfTypeTest, AnswersAsAFreshWalkAfterEveryKindOfChange) {
         }
         if (rng() % 4 == 0) {
             Step();  // destructions happen at the end of the frame
-            std::erase_if(objects,
-                          [](GameObject* o) { return !Object::Resolve(o->slot(), o->generation()); });
+            std::erase_if(objects, [](const Ref<GameObject>& o) { return !o; });
         }
     }
+}
+TEST_F(FindObjectOfTypeTest, ComponentLookUpsAnswerAsDynamicCastForEveryClass) {
+    GameObject* go = GameObject::Create("o");
+    auto* other = go->AddComponent<Other>();
+    auto* special = go->AddComponent<SpecialMarker>();
+    auto* listening = go->AddComponent<ListeningMarker>();
+    // Asked twice: the second answer comes from what the first one learned.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(go->GetComponent<Other>(), other);
+        EXPECT_EQ(go->GetComponent<Marker>(), special);
+        EXPECT_EQ(go->GetComponent<SpecialMarker>(), special);
+        EXPECT_EQ(go->GetComponent<ListeningMarker>(), listening);
+        EXPECT_EQ(go->GetComponent<Listening>(), static_cast<Listening*>(listening));
+        EXPECT_EQ(go->GetComponents<Marker>(), (std::vector<Marker*>{special, listening}));
+        EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+    }
+    GameObject* bare = GameObject::Create("bare");
+    EXPECT_EQ(bare->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(bare->GetComponent<Listening>(), nullptr);
 }
 }  // namespace

@@ -51,6 +51,29 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
+namespace {
+using ClassCounts = std::unordered_map<const std::type_info*, int>;
+ClassCounts& LiveClassCounts(bool includeInactive) {
+    static ClassCounts all, active;
+    return includeInactive ? all : active;
+}
+
+void Count(ClassCounts& counts, const std::type_info* type, int delta) {
+    const auto it = counts.try_emplace(type, 0).first;
+    it->second += delta;
+    if (it->second <= 0) counts.erase(it);
+}
+}  // namespace
+
+const std::unordered_map<const std::type_info*, int>& GameObject::liveClasses(bool includeInactive) {
+    return LiveClassCounts(includeInactive);
+}
+
+void GameObject::CountClass(const Component* c, int delta, bool active) {
+    Count(LiveClassCounts(true), &typeid(*c), delta);
+    if (active) Count(LiveClassCounts(false), &typeid(*c), delta);
+}
+
 void GameObject::setLayer(int l) {
     if (l == layer_) return;
     layer_ = l;
@@ -129,6 +152,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    CountClass(raw, 1, activeInHierarchy_);
     StructureChanged();
     Engine::Get().ComponentAdded(raw);
 }
@@ -145,6 +169,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     StructureChanged();
+    for (const auto& c : components_) Count(LiveClassCounts(false), &typeid(*c), now ? 1 : -1);
     Engine& engine = Engine::Get();
     // Components of this object first, then the children, as engines do.
     for (std::size_t i = 0; i < components_.size(); ++i) {

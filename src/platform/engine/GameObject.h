@@ -17,16 +17,23 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
+// What ComponentAs<T> learned: a component's exact class -> whether it is a T.
+template <typename T>
+std::unordered_map<const std::type_info*, bool>& ClassesSeenAs() {
+    thread_local std::unordered_map<const std::type_info*, bool> seen;
+    return seen;
+}
+
 // A component as a T, or null. dynamic_cast walks the class tree comparing
 // type names, and look-ups run thousands of times a frame; its answer depends
 // only on the component's exact class, so it is kept per class (per thread).
 template <typename T>
 T* ComponentAs(Component* c) {
     if constexpr (requires { static_cast<T*>(c); }) {
-        thread_local std::unordered_map<const std::type_info*, bool> isA;
+        auto& seen = ClassesSeenAs<T>();
         const std::type_info* type = &typeid(*c);
-        auto it = isA.find(type);
-        if (it == isA.end()) it = isA.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+        auto it = seen.find(type);
+        if (it == seen.end()) it = seen.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
         return it->second ? static_cast<T*>(c) : nullptr;
     } else {
         return dynamic_cast<T*>(c);  // an interface beside Component
@@ -56,6 +63,13 @@ public:
     // Moves on whenever an object or a component comes or goes, or an
     // object's activity changes: what FindObjectOfType's answer depends on.
     static std::uint64_t structureVersion() { return structureVersion_; }
+    // Exact classes of the components alive now, with their counts: all of
+    // them, or only those on objects active in the hierarchy.
+    static const std::unordered_map<const std::type_info*, int>& liveClasses(bool includeInactive);
+    // False only when every class with live components (on active objects
+    // unless asked) is known not to be a T: a search can then stop at once.
+    template <typename T>
+    static bool MayHaveAny(bool includeInactive);
 
     template <typename T, typename... A>
     T* AddComponent(A&&... args) {
@@ -116,6 +130,9 @@ private:
     friend class Component;
     explicit GameObject(std::string name);
     static void StructureChanged() { ++structureVersion_; }
+    // Counts a component in (delta 1) or out (-1) of the class counts,
+    // `active` telling whether its object is active in the hierarchy.
+    static void CountClass(const Component* c, int delta, bool active);
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy(bool parentActive);
     void Place(Vec3 position, Quat rotation, Transform* parent);
@@ -176,6 +193,20 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+template <typename T>
+bool GameObject::MayHaveAny(bool includeInactive) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const auto& seen = ClassesSeenAs<T>();
+        for (const auto& [type, count] : liveClasses(includeInactive)) {
+            const auto it = seen.find(type);
+            if (it == seen.end() || it->second) return true;
+        }
+        return false;
+    } else {
+        return true;
+    }
+}
+
 // First component of type T on an active object (or any object when asked),
 // in creation order.
 template <typename T>
@@ -201,10 +232,18 @@ T* FindObjectOfType(bool includeInactive) {
     const int k = includeInactive ? 1 : 0;
     if (searched[k] == GameObject::structureVersion()) return found[k];
     T* result = nullptr;
-    for (GameObject* go : Engine::Get().objects()) {
-        if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-        if ((result = go->GetComponent<T>())) break;
-    }
+    if (GameObject::MayHaveAny<T>(includeInactive))
+        for (GameObject* go : Engine::Get().objects()) {
+            // Skipped objects are still asked: what their classes are tells
+            // MayHaveAny next time, so a scene without a T is not walked again.
+            const bool skipped = go->destroyRequested() || (!includeInactive && !go->activeInHierarchy());
+            for (const auto& c : go->components())
+                if (T* t = ComponentAs<T>(c.get()); t && !skipped) {
+                    result = t;
+                    break;
+                }
+            if (result) break;
+        }
     searched[k] = GameObject::structureVersion();
     found[k] = result;
     return result;
@@ -218,11 +257,12 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     const int k = includeInactive ? 1 : 0;
     if (searched[k] != GameObject::structureVersion()) {
         found[k].clear();
-        for (GameObject* go : Engine::Get().objects()) {
-            if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-            for (const auto& c : go->components())
-                if (auto* t = ComponentAs<T>(c.get())) found[k].push_back(t);
-        }
+        if (GameObject::MayHaveAny<T>(includeInactive))
+            for (GameObject* go : Engine::Get().objects()) {
+                const bool skipped = go->destroyRequested() || (!includeInactive && !go->activeInHierarchy());
+                for (const auto& c : go->components())
+                    if (auto* t = ComponentAs<T>(c.get()); t && !skipped) found[k].push_back(t);
+            }
         searched[k] = GameObject::structureVersion();
     }
     return found[k];

@@ -21,9 +21,11 @@ constexpr float kGlyphWidth = 0.55f;  // of a line's height, an average letter
 constexpr float kBadgeBelow = 0.55f;  // the bot's level badge under its name, world units
 constexpr float kBadgeSize = 0.45f;
 constexpr float kFollow = 12.0f;  // per second: labels glide to their places
+// The player's bar and level beside it, around its feet, world units.
+constexpr float kBarLeft = 0.9f, kBarRight = 1.95f, kBarHalfHeight = 0.3f;
 
 struct Label {
-    Transform* text;
+    Transform* text;  // none for the player's bar, which only takes room
     LevelBadge* badge;
     bool isPlayer;
     float unitsPerUnit;  // canvas units per world unit upwards, at the label
@@ -69,6 +71,18 @@ void MatchLabels::LateUpdate() {
         l.box = {at.x - halfWidth, at.y - below * perUnit, at.x + halfWidth,
                  at.y + 0.5f * text->characterSize * perUnit};
         labels.push_back(l);
+        if (l.isPlayer) {
+            // The player's experience bar and level at its feet stay put too.
+            const Vec2 feet = toCanvas(who->transform()->position(), front);
+            if (front)
+                labels.push_back({nullptr,
+                                  nullptr,
+                                  true,
+                                  perUnit,
+                                  feet,
+                                  {feet.x - kBarLeft * perUnit, feet.y - kBarHalfHeight * perUnit,
+                                   feet.x + kBarRight * perUnit, feet.y + kBarHalfHeight * perUnit}});
+        }
     }
     // The player's name never moves; then from the lowest on screen, the
     // nearest characters, upwards.
@@ -83,6 +97,7 @@ void MatchLabels::LateUpdate() {
     const float step = std::min(1.0f, kFollow * Time::unscaledDeltaTime());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         Label& l = labels[i];
+        if (!l.text) continue;
         Vec3 local = l.text->localPosition();
         const float target = kNameHeight + lifts[i] / l.unitsPerUnit;
         local.y += (target - local.y) * step;

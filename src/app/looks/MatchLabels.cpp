@@ -20,7 +20,7 @@ constexpr float kNameHeight = 3.0f;   // the label template's text, above the la
 constexpr float kGlyphWidth = 0.55f;  // of a line's height, an average letter
 constexpr float kBadgeBelow = 0.55f;  // the bot's level badge under its name, world units
 constexpr float kBadgeSize = 0.45f;
-constexpr float kFollow = 12.0f;  // per second: labels glide to their places
+constexpr float kFollow = 20.0f;  // per second: labels glide to their places
 // The player's bar and level beside it, around its feet, world units.
 constexpr float kBarLeft = 0.9f, kBarRight = 1.95f, kBarHalfHeight = 0.3f;
 

@@ -16,8 +16,9 @@ struct State {
 };
 
 State& TheState() {
-    static State state;
-    return state;
+    // Never destroyed: components may still stop watching while the program ends.
+    static State* state = new State();
+    return *state;
 }
 }  // namespace
 

@@ -57,6 +57,8 @@ void GameObject::setTag(std::string t) {
     ++tagEpoch_;
     MarkStale(old);
     TagIndex()[tag_].entries.push_back({Ref<GameObject>(this), tagEpoch_});
+    if (const Transform* p = transform_ ? transform_->parent() : nullptr; p && p->childWatcher())
+        p->childWatcher()->ChildChanged(*transform_);
 }
 
 namespace {
@@ -109,7 +111,8 @@ GameObject* GameObject::Find(std::string_view path) {
         if (go->destroyRequested() || !go->activeInHierarchy() || go->name_ != first) continue;
         if (slash == std::string_view::npos) return go;
         if (go->transform_->parent()) continue;  // a path starts at a root
-        if (Transform* t = go->transform_->Find(path.substr(slash + 1)); t && t->gameObject()->activeInHierarchy())
+        if (Transform* t = go->transform_->Find(path.substr(slash + 1));
+            t && t->gameObject()->activeInHierarchy())
             return t->gameObject();
     }
     return nullptr;

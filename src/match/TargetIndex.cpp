@@ -119,6 +119,9 @@ Transform* TargetIndex::watched() const {
 GameObject* TargetIndex::FindClosest(Vec3 me, int level) {
     Sync();
     Best best;
+    // Props first: the best they leave turns most bots away before their
+    // component is looked up.
+    SearchGrid(me, level, best);
     for (const std::uint32_t e : bots_) {
         const Entry& en = entries_[e];
         const Vec3 p = Where(*en.transform);
@@ -128,7 +131,6 @@ GameObject* TargetIndex::FindClosest(Vec3 me, int level) {
         const auto* other = go->GetComponent<enemy>();
         if (other && other->scoreLevel < level) best.Take(s, en.order, go);
     }
-    SearchGrid(me, level, best);
     Random::Skip(props_);
     return best.found;
 }

@@ -289,11 +289,14 @@ void enemy::Contact(Collider& other) {
         return;
     }
     if (!o->CompareTag("enemy") || o == gameObject()) return;
-    auto* rival = o->GetComponent<enemy>();
-    if (!rival) return;
     const float d = glm::distance(transform()->position(), o->transform()->position());
     const float mine = transform()->localScale().x;
     const float theirs = o->transform()->localScale().x;
+    // Bots brushing each other every step are rarely close enough for either to
+    // swallow the other: no need to look the rival up then.
+    if (!(d < mine / 2 - theirs / 2) && !(d < theirs / 2 - mine / 2)) return;
+    auto* rival = o->GetComponent<enemy>();
+    if (!rival) return;
     if (playerControl::Swallows(scoreLevel, mine, rival->scoreLevel, theirs, d)) {
         Eat(*rival);
     } else if (playerControl::Swallows(rival->scoreLevel, theirs, scoreLevel, mine, d)) {
@@ -349,7 +352,11 @@ void enemy::UpdateArrow() {
     const Camera* cam = Camera::main();
     const GameObject* canvasObject = arrowCanvas.get();
     if (!cam || !canvasObject) return;
-    const Canvas* canvas = canvasObject->GetComponent<Canvas>();
+    Canvas* canvas = arrowCanvasLook_.get();
+    if (!canvas || canvas->gameObject() != canvasObject) {
+        canvas = canvasObject->GetComponent<Canvas>();
+        arrowCanvasLook_ = canvas;
+    }
     const Vec2 half = (canvas ? canvas->size() : Vec2{1280, 720}) * 0.5f;
     const ArrowPlacement at = ArrowPlacement::Compute(cam->WorldToScreenPoint(transform()->position()), half);
     a->transform()->setLocalPosition({at.position.x, at.position.y, 0});

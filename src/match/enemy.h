@@ -13,6 +13,7 @@ class Animator;
 class MeshRenderer;
 class Text;
 class Image;
+class Canvas;
 class playerControl;
 
 class enemy : public Player {
@@ -105,4 +106,5 @@ private:
                                  // pending JustChasedPlayer; < 0 none
     Ref<Image> arrowImage_;
     Ref<Text> arrowText_;
+    Ref<Canvas> arrowCanvasLook_;  // the canvas component of arrowCanvas, looked up once
 };

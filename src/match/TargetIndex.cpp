@@ -154,7 +154,7 @@ void TargetIndex::SearchGrid(Vec3 me, int level, Best& best) const {
     if (maxCx_ < minCx_) return;
     auto visit = [&](std::int32_t cx, std::int32_t cz) {
         if (CellBound(cx, cz, me) > best.s) return;
-        for (const std::uint32_t e : buckets_[BucketOf(cx, cz)])
+        for (std::uint32_t e = heads_[BucketOf(cx, cz)]; e != kNone; e = entries_[e].next)
             if (entries_[e].cx == cx && entries_[e].cz == cz) Consider(e, me, level, best);
     };
     if (!Near(me.x, me.z)) {
@@ -228,8 +228,7 @@ void TargetIndex::Rebuild() {
     dirty_.clear();
     bots_.clear();
     farProps_.clear();
-    buckets_.resize(kBuckets);
-    for (auto& b : buckets_) b.clear();
+    heads_.assign(kBuckets, kNone);
     props_ = 0;
     minCx_ = minCz_ = 0;
     maxCx_ = maxCz_ = -1;
@@ -241,7 +240,17 @@ void TargetIndex::Rebuild() {
     const std::size_t room = std::max<std::size_t>(2 * children.size(), children.size() + 4096);
     counts_.assign(room + 1, 0);
     stale_ = false;
+    Reserve(children);
     for (Transform* child : children) AddEntry(*child);
+}
+
+// Room for what the children need now, taken at once rather than in steps.
+void TargetIndex::Reserve(const std::vector<Transform*>& children) {
+    entries_.reserve(children.size());
+    dirty_.reserve(children.size());
+    std::uint32_t topSlot = 0;
+    for (const Transform* child : children) topSlot = std::max(topSlot, child->slot());
+    if (topSlot >= bySlot_.size()) bySlot_.resize(2 * static_cast<std::size_t>(topSlot) + 1, kNone);
 }
 
 void TargetIndex::AddEntry(Transform& child) {
@@ -323,7 +332,10 @@ void TargetIndex::Join(std::uint32_t e) {
             en.cx = CellOf(en.at.x);
             en.cz = CellOf(en.at.z);
             en.bucket = BucketOf(en.cx, en.cz);
-            Append(buckets_[en.bucket], e, en.inList);
+            en.prev = kNone;
+            en.next = heads_[en.bucket];
+            if (en.next != kNone) entries_[en.next].prev = e;
+            heads_[en.bucket] = e;
             if (maxCx_ < minCx_) {
                 minCx_ = maxCx_ = en.cx;
                 minCz_ = maxCz_ = en.cz;
@@ -351,17 +363,23 @@ void TargetIndex::Leave(std::uint32_t e) {
             list = &farProps_;
             break;
         case Kind::Prop:
-            list = &buckets_[en.bucket];
+            if (en.prev != kNone)
+                entries_[en.prev].next = en.next;
+            else
+                heads_[en.bucket] = en.next;
+            if (en.next != kNone) entries_[en.next].prev = en.prev;
             break;
     }
     if (en.kind != Kind::Bot) {
         --props_;
         CountAdd(en.order, -1);
     }
-    const std::uint32_t last = list->back();
-    (*list)[en.inList] = last;
-    entries_[last].inList = en.inList;
-    list->pop_back();
+    if (list) {
+        const std::uint32_t last = list->back();
+        (*list)[en.inList] = last;
+        entries_[last].inList = en.inList;
+        list->pop_back();
+    }
     en.kind = Kind::Other;
     en.inList = kNone;
 }

@@ -56,10 +56,12 @@ private:
         Vec3 at{0, 0, 0};  // where the walk reads it, for props
         std::int32_t cx = 0, cz = 0;
         std::uint32_t bucket = kNone, inList = kNone;
+        std::uint32_t prev = kNone, next = kNone;  // props: neighbours in the bucket's chain
     };
     struct Best;
 
     void Rebuild();
+    void Reserve(const std::vector<Transform*>& children);
     void Sync();
     void AddEntry(Transform& child);
     void Classify(std::uint32_t e);
@@ -85,7 +87,7 @@ private:
     std::vector<std::uint32_t> bySlot_;  // transform's object slot -> entry
     std::vector<std::uint32_t> dirty_;   // object slots
     std::vector<std::uint32_t> bots_, farProps_;
-    std::vector<std::vector<std::uint32_t>> buckets_;
+    std::vector<std::uint32_t> heads_;   // per bucket of cells: the first prop of its chain
     std::vector<std::uint32_t> counts_;  // Fenwick tree, 1-based
     std::uint32_t nextOrder_ = 0;
     std::uint32_t props_ = 0;  // props on the map: the walk's draws

@@ -24,6 +24,10 @@ public:
     // the generated shape named by `mesh` (1 x 1 x 1 for other meshes).
     Vec3 boundsSize{0, 0, 0};
     Vec3 boundsCenter{0, 0, 0};
+    // Where something well in front of it hides it, the window draws it
+    // again as a see-through flat shape, so a character behind a wall or a
+    // building can still be followed.
+    bool showWhenHidden = false;
 
     // Whether some enabled camera saw it at the last render step. The object
     // receives the messages "OnBecameVisible" and "OnBecameInvisible" when

@@ -127,3 +127,18 @@ void GameOverPanel::OnRestartButton() {
     if (auto* b = FindObjectOfType<battleManage>(); b && b->enabled()) b->btnRestart();
     if (auto* g = FindObjectOfType<gameManage>(); g && g->enabled()) g->btnRestart();
 }
+
+GameOverPanel::~GameOverPanel() { std::erase(live_, this); }
+
+GameOverPanel* GameOverPanel::Showing() {
+    GameOverPanel* found = nullptr;
+    int shown = 0;
+    for (GameOverPanel* p : live_) {
+        const GameObject* go = p->gameObject();
+        if (!go || go->destroyRequested() || !go->activeInHierarchy()) continue;
+        found = p;
+        ++shown;
+    }
+    // More than one: creation order decides, as the scene-wide look-up does.
+    return shown > 1 ? FindObjectOfType<GameOverPanel>() : found;
+}

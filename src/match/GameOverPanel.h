@@ -43,9 +43,18 @@ public:
     void OnMenuButton();
     void OnRestartButton();
 
+    // The screen on an active object, as FindObjectOfType would find it, without
+    // walking every object of the scene: the autopilot asks every frame.
+    static GameOverPanel* Showing();
+
+    GameOverPanel() { live_.push_back(this); }
+    ~GameOverPanel() override;
+
 protected:
     void OnEnable() override;
 
 private:
     bool FillRows();  // true when the ranking lists the player
+
+    static inline std::vector<GameOverPanel*> live_;  // every panel that exists, shown or not
 };

@@ -17,3 +17,15 @@ Transform* ObjHolder::Holder() {
     ObjHolder* h = Get();
     return h ? h->transform() : nullptr;
 }
+
+void ObjHolder::Awake() {
+    Instance = this;
+    targets_.Watch(transform());
+}
+
+void ObjHolder::OnDestroy() { targets_.Unwatch(); }
+
+GameObject* ObjHolder::FindTarget(Vec3 me, int level) {
+    if (targets_.watched() == transform()) return targets_.FindClosest(me, level);
+    return TargetIndex::WalkAll(*transform(), me, level);
+}

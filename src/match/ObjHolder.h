@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "match/TargetIndex.h"
 #include "platform/engine/Component.h"
 
 class ObjHolder : public Component {
@@ -17,6 +18,14 @@ public:
     static ObjHolder* Get();
     static Transform* Holder();
 
+    // The bots' target search over the children (see TargetIndex); before this
+    // component wakes up it walks them all.
+    GameObject* FindTarget(Vec3 me, int level);
+
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    TargetIndex targets_;
 };

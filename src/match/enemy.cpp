@@ -41,10 +41,6 @@ constexpr float kEscapeRayPerLevel = 6.0f;
 constexpr float kEscapeSideProbe = 9.0f;
 constexpr float kEscapeReach = 10.0f;
 
-// Searches and hits accept characters and props standing on the map, not ones
-// that fell off it or fly above it.
-bool OnTheMap(float y) { return y > -1.0f && y < 2.0f; }
-
 int LevelOf(const GameObject& go) {
     if (const auto* e = go.GetComponent<enemy>()) return e->scoreLevel;
     if (const auto* p = go.GetComponent<playerControl>()) return p->scoreLevel;
@@ -210,46 +206,8 @@ void enemy::SteerTowards(Vec3 target) {
 }
 
 void enemy::FindClosestEnemy() {
-    closest = nullptr;
-    Transform* holder = ObjHolder::Holder();
-    if (!holder) return;
-    const Vec3 me = transform()->position();
-    float best = std::numeric_limits<float>::infinity();
-    // The holder sits at the origin, unturned and unscaled: its children's
-    // local positions are their world positions, and this loop runs over
-    // every prop of the map.
-    const bool plain = !holder->parent() && holder->localPosition() == Vec3{0, 0, 0} &&
-                       holder->localRotation() == math::Identity() && holder->localScale() == Vec3{1, 1, 1};
-    auto where = [plain](const Transform* t) { return plain ? t->localPosition() : t->position(); };
-    const auto& children = holder->children();
-    for (std::size_t i = children.size(); i-- > 0;) {
-        Transform* child = children[i];
-        GameObject* go = child->gameObject();
-        if (go->CompareTag("obj")) {
-            const Vec3 p = where(child);
-            if (!OnTheMap(p.y)) continue;
-            // The random term spreads bots over nearby props instead of
-            // sending them all to the same one.
-            const float s = glm::distance2(p, me) + Random::Range(0.0f, 5.0f);
-            if (s < best) {
-                const auto* prop = go->GetComponent<objScore>();
-                if (prop && prop->objLevel <= scoreLevel) {
-                    closest = go;
-                    best = s;
-                }
-            }
-        } else if (go->CompareTag("enemy")) {
-            const Vec3 p = where(child);
-            const float s = glm::distance2(p, me);
-            if (s < best && OnTheMap(p.y)) {
-                const auto* other = go->GetComponent<enemy>();
-                if (other && other->scoreLevel < scoreLevel) {
-                    closest = go;
-                    best = s;
-                }
-            }
-        }
-    }
+    ObjHolder* holder = ObjHolder::Get();
+    closest = holder ? holder->FindTarget(transform()->position(), scoreLevel) : nullptr;
 }
 
 Routine enemy::ThreatLoop() {
@@ -332,11 +290,14 @@ void enemy::Contact(Collider& other) {
         return;
     }
     if (!o->CompareTag("enemy") || o == gameObject()) return;
-    auto* rival = o->GetComponent<enemy>();
-    if (!rival) return;
     const float d = glm::distance(transform()->position(), o->transform()->position());
     const float mine = transform()->localScale().x;
     const float theirs = o->transform()->localScale().x;
+    // Bots brushing each other every step are rarely close enough for either to
+    // swallow the other: no need to look the rival up then.
+    if (!(d < mine / 2 - theirs / 2) && !(d < theirs / 2 - mine / 2)) return;
+    auto* rival = o->GetComponent<enemy>();
+    if (!rival) return;
     if (playerControl::Swallows(scoreLevel, mine, rival->scoreLevel, theirs, d)) {
         Eat(*rival);
     } else if (playerControl::Swallows(rival->scoreLevel, theirs, scoreLevel, mine, d)) {
@@ -392,7 +353,11 @@ void enemy::UpdateArrow() {
     const Camera* cam = Camera::main();
     const GameObject* canvasObject = arrowCanvas.get();
     if (!cam || !canvasObject) return;
-    const Canvas* canvas = canvasObject->GetComponent<Canvas>();
+    Canvas* canvas = arrowCanvasLook_.get();
+    if (!canvas || canvas->gameObject() != canvasObject) {
+        canvas = canvasObject->GetComponent<Canvas>();
+        arrowCanvasLook_ = canvas;
+    }
     const Vec2 half = (canvas ? canvas->size() : Vec2{1280, 720}) * 0.5f;
     const ArrowPlacement at = ArrowPlacement::Compute(cam->WorldToScreenPoint(transform()->position()), half);
     a->transform()->setLocalPosition({at.position.x, at.position.y, 0});

@@ -13,6 +13,7 @@ class Animator;
 class MeshRenderer;
 class Text;
 class Image;
+class Canvas;
 class playerControl;
 
 class enemy : public Player {
@@ -104,4 +105,5 @@ private:
     double mouthClosesAt_ = -1;  // game time the open mouth shuts; < 0 shut
     Ref<Image> arrowImage_;
     Ref<Text> arrowText_;
+    Ref<Canvas> arrowCanvasLook_;  // the canvas component of arrowCanvas, looked up once
 };

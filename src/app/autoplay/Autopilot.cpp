@@ -59,7 +59,7 @@ bool Autopilot::OnScreen(Vec3 world) const {
 
 void Autopilot::Update() {
     // Fixed pauses, no draws: the screen's length must not move the game's stream.
-    if (auto* screen = FindObjectOfType<GameOverPanel>()) {
+    if (auto* screen = GameOverPanel::Showing()) {
         PlayGameOver(*screen);
         return;
     }

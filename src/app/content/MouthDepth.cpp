@@ -14,8 +14,21 @@ float MouthDepth::DepthFor(int level) {
 
 void MouthDepth::LateUpdate() {
     Transform* root = transform()->parent();
-    const auto* bot = root ? root->gameObject()->GetComponent<enemy>() : nullptr;
-    auto* box = GetComponent<BoxCollider>();
+    // Looked up once and kept while they live: this runs for every bot, every frame.
+    if (root != root_) {
+        root_ = root;
+        bot_ = nullptr;
+    }
+    const enemy* bot = bot_.get();
+    if (!bot && root) {
+        bot_ = root->gameObject()->GetComponent<enemy>();
+        bot = bot_.get();
+    }
+    BoxCollider* box = box_.get();
+    if (!box) {
+        box_ = GetComponent<BoxCollider>();
+        box = box_.get();
+    }
     if (!bot || !box) return;
     const float scale = std::max(root->localScale().y, 1e-3f);
     if (bot->scoreLevel == level_ && scale == scale_) return;

@@ -6,6 +6,9 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+class enemy;
+class BoxCollider;
+
 class MouthDepth : public Component {
 public:
     // World depth of the mouth's top by level. A falling prop passes 0.004,
@@ -20,6 +23,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    const Transform* root_ = nullptr;  // compared only: the parent the two below belong to
+    Ref<enemy> bot_;
+    Ref<BoxCollider> box_;
     int level_ = -1;
     float scale_ = 0;
 };

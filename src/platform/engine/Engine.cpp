@@ -317,8 +317,10 @@ void Engine::DestroyNow(GameObject* go, bool parentGoing) {
     for (auto& c : go->components_)
         if (c->awoken_) c->OnDestroy();
     // A parent that goes too keeps its child list until it is freed itself.
-    if (Transform* p = go->transform()->parent(); p && !parentGoing)
+    if (Transform* p = go->transform()->parent(); p && !parentGoing) {
         std::erase(p->children_, go->transform());
+        if (p->childWatcher_) p->childWatcher_->ChildRemoved(*go->transform());
+    }
     for (auto& c : deferred_)
         if (c && c->gameObject() == go) c = nullptr;
     go->freed_ = true;

@@ -89,6 +89,8 @@ void GameObject::setTag(std::string t) {
     ++tagEpoch_;
     MarkStale(old);
     TagIndex()[tag_].entries.push_back({Ref<GameObject>(this), tagEpoch_});
+    if (const Transform* p = transform_ ? transform_->parent() : nullptr; p && p->childWatcher())
+        p->childWatcher()->ChildChanged(*transform_);
 }
 
 namespace {

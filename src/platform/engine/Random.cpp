@@ -4,12 +4,42 @@
 
 // PCG32: small, fast, and the same sequence on every platform and compiler
 // (the standard library's distributions are not).
+namespace {
+constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
+}  // namespace
+
+std::uint32_t Random::Output(std::uint64_t state) {
+    const auto xorshifted = static_cast<std::uint32_t>(((state >> 18u) ^ state) >> 27u);
+    const auto rot = static_cast<std::uint32_t>(state >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
 std::uint32_t Random::NextU32() {
     const std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + inc_;
-    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const auto rot = static_cast<std::uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    state_ = old * kMultiplier + inc_;
+    return Output(old);
+}
+
+// n steps of the underlying linear congruential generator in O(log n): the
+// step's multiplier and increment are squared up bit by bit (Brown, "Random
+// number generation with arbitrary strides", 1994).
+std::uint64_t Random::Advanced(std::uint64_t state, std::uint64_t n) {
+    std::uint64_t accMult = 1, accPlus = 0, curMult = kMultiplier, curPlus = inc_;
+    for (; n > 0; n >>= 1) {
+        if (n & 1u) {
+            accMult *= curMult;
+            accPlus = accPlus * curMult + curPlus;
+        }
+        curPlus = (curMult + 1) * curPlus;
+        curMult *= curMult;
+    }
+    return accMult * state + accPlus;
+}
+
+void Random::Skip(std::uint64_t n) { state_ = Advanced(state_, n); }
+
+float Random::RangeAhead(std::uint64_t ahead, float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * Unit(Output(Advanced(state_, ahead)));
 }
 
 void Random::InitState(std::uint64_t seed) {
@@ -33,7 +63,11 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::Unit(std::uint32_t word) {
+    return static_cast<float>(word >> 8) / static_cast<float>((1u << 24) - 1);
+}
+
+float Random::value() { return Unit(NextU32()); }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

@@ -17,6 +17,7 @@ Transform::~Transform() { TransformChanges::Forget(this); }
 void Transform::Touch() {
     stamp_ = ++StampCounter();
     TransformChanges::NoteMoved(this);
+    if (parent_ && parent_->childWatcher_) parent_->childWatcher_->ChildChanged(*this);
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -80,8 +81,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    Transform* old = parent_;
+    if (old) std::erase(old->children_, this);
     parent_ = newParent;
+    if (old && old->childWatcher_) old->childWatcher_->ChildRemoved(*this);
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ChildWatcher.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -53,6 +54,11 @@ public:
     // parents, so a cached world pose knows when to recompute.
     std::uint64_t WorldStamp() const;
 
+    // One watcher of this transform's direct children (none by default); it
+    // must stop watching before it goes.
+    void setChildWatcher(ChildWatcher* w) { childWatcher_ = w; }
+    ChildWatcher* childWatcher() const { return childWatcher_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -65,6 +71,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    ChildWatcher* childWatcher_ = nullptr;
     std::uint64_t stamp_ = 1;
     // World position, valid while WorldStamp() still equals positionStamp_:
     // positions are read far more often than they change.

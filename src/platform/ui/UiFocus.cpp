@@ -78,7 +78,10 @@ void UiFocus::Move(Vec2 direction) {
 void UiFocus::Update() {
     if (focused_ && !::Reachable(*focused_)) focused_ = nullptr;
     if (Input::GetKeyDown(KeyCode::Tab)) Step(1);
-    if (!ArrowsSteer()) {
+    // Asked only when an arrow goes down: the look-up walks the whole scene.
+    const bool arrow = Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::DownArrow) ||
+                       Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow);
+    if (arrow && !ArrowsSteer()) {
         if (Input::GetKeyDown(KeyCode::UpArrow)) Move({0, 1});
         if (Input::GetKeyDown(KeyCode::DownArrow)) Move({0, -1});
         if (Input::GetKeyDown(KeyCode::LeftArrow)) Move({-1, 0});

@@ -5,6 +5,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/gameservices/AchievementsScreen.h"
 #include "platform/sdk/gameservices/LeaderboardsScreen.h"
+#include "platform/sdk/gameservices/ServicePanel.h"
 #include "platform/sdk/gameservices/SignInPanel.h"
 #include "platform/ui/Button.h"
 #include "progression/achievements/GamePlayAchievementsController.h"
@@ -17,6 +18,10 @@ Button* ButtonNamed(GameObject* root, std::string_view name) {
         if (b->gameObject()->name() == name) return b;
     return nullptr;
 }
+// Every service window is an overlay whose root holds a ServicePanel, so
+// while none is alive there is nothing to look for by name: the name search
+// walks every object, which is most of this component's cost in a match.
+bool AnyServiceWindowOpen() { return GameObject::liveClasses(false).contains(&typeid(ServicePanel)); }
 bool Press(std::string_view objectName) {
     Button* b = ButtonNamed(GameObject::Find(objectName), objectName);
     return b && b->Click();
@@ -46,14 +51,15 @@ bool GameServicesAutopilot::CloseScreens() {
 }
 
 void GameServicesAutopilot::Update() {
-    if (Button* ok = ButtonNamed(GameObject::Find(SignInPanel::kObjectName), "OK")) {
+    const bool windowOpen = AnyServiceWindowOpen();
+    if (Button* ok = windowOpen ? ButtonNamed(GameObject::Find(SignInPanel::kObjectName), "OK") : nullptr) {
         if (promptSince_ < 0) promptSince_ = Time::time();
         if (Time::time() - promptSince_ >= kLook) {
             ok->Click();
             promptSince_ = -1;
         }
     }
-    const bool screenOpen = CloseScreens();
+    const bool screenOpen = windowOpen && CloseScreens();
     if (step_ == Step::Done) return;
     if (SceneManager::GetActiveScene().name != GamePlayAchievementsController::kMenuScene) {
         menuSince_ = -1;

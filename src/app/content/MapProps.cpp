@@ -67,7 +67,7 @@ void BuildProps(const nlohmann::json& props) {
             auto* box = go->AddComponent<BoxCollider>();
             box->setSize({1, kind->meshHeight, 1});
             auto* r = go->AddComponent<MeshRenderer>();
-            r->mesh = kind->mesh;
+            r->SetMesh(kind->mesh);
             r->material.setColor(ColorFor(kind->type, level));
             go->AddComponent<Rigidbody>();
             // Ahead of the prop's own component, so it sees a meal before it is paid.
@@ -92,7 +92,7 @@ void BuildScenery(const nlohmann::json& scenery) {
             go->transform()->setLocalScale(size);
             go->AddComponent<BoxCollider>();
             auto* r = go->AddComponent<MeshRenderer>();
-            r->mesh = "box";
+            r->SetMesh("box");
             r->material.setColor({0.35f, 0.5f, 0.3f});
         } catch (const std::exception& e) {
             Log::Warning(std::string("a map scenery piece is unreadable and left out: ") + e.what());

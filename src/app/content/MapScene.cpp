@@ -39,7 +39,7 @@ GameObject* Block(const std::string& name, Vec3 center, Vec3 size, Vec4 color, i
     go->transform()->setLocalScale(size);  // a unit box, scaled
     go->AddComponent<BoxCollider>();
     auto* r = go->AddComponent<MeshRenderer>();
-    r->mesh = "box";
+    r->SetMesh("box");
     r->material.SetColor("_Color", color);
     return go;
 }

@@ -65,7 +65,7 @@ MeshRenderer* AddModel(GameObject* root, Color color) {
     GameObject* model = GameObject::Create("Model", root->transform());
     model->transform()->setLocalPosition({0, 1, 0});
     auto* r = model->AddComponent<MeshRenderer>();
-    r->mesh = "capsule";
+    r->SetMesh("capsule");
     r->material.setColor(color);
     return r;
 }
@@ -77,7 +77,7 @@ MeshRenderer* AddRing(GameObject* root) {
     quad->transform()->setLocalEulerAngles({90, 0, 0});
     quad->transform()->setLocalScale({1.6f, 1.6f, 1});
     auto* r = quad->AddComponent<MeshRenderer>();
-    r->mesh = "quad";
+    r->SetMesh("quad");
     return r;
 }
 
@@ -133,7 +133,7 @@ GameObject* BuildBot(int k) {
     GameObject* bodyObject = GameObject::Create("Body", model->transform());
     bodyObject->transform()->setLocalPosition({0, 1, 0});
     auto* body = bodyObject->AddComponent<MeshRenderer>();
-    body->mesh = "capsule";
+    body->SetMesh("capsule");
     body->material.setColor(base);
     auto* skins = model->AddComponent<EnemyInGame>();
     skins->mRenderer = body;

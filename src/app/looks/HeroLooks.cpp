@@ -290,8 +290,8 @@ MeshRenderer* AddBody(GameObject* root, DinoType hero, HeroModel& model) {
     GameObject* body = GameObject::Create("Body", root->transform());
     body->transform()->setLocalPosition({0, 1, 0});
     auto* renderer = body->AddComponent<MeshRenderer>();
-    renderer->mesh = Looks::enabled() ? HeroLooks::ModelName(hero) : "capsule";
-    renderer->boundsSize = {1, 2, 1};  // the capsule's, so that views see the hero as before
+    renderer->SetMesh(Looks::enabled() ? HeroLooks::ModelName(hero) : "capsule");
+    renderer->SetBoundsSize({1, 2, 1});  // the capsule's, so that views see the hero as before
     model.skins = HeroLooks::Skins(hero);
     renderer->material = model.skins.front();
     model.renderer = renderer;

@@ -40,8 +40,8 @@ Map Looks::MapNamed(const std::string& name) {
 void Looks::DressRing(GameObject* root) {
     if (Transform* quad = root->transform()->Find("Ring/Quad"))
         if (auto* r = quad->gameObject()->GetComponent<MeshRenderer>()) {
-            r->boundsSize = r->LocalBoundsSize();
-            r->mesh = "ring";
+            r->SetBoundsSize(r->LocalBoundsSize());
+            r->SetMesh("ring");
         }
 }
 
@@ -55,8 +55,8 @@ void Looks::DressBot(GameObject* root, int k) {
         if (Transform* model = root->transform()->Find("Model"))
             body = model->gameObject()->GetComponentInChildren<MeshRenderer>(true);
     if (body) {
-        body->boundsSize = body->LocalBoundsSize();
-        body->mesh = HeroLooks::ModelName(hero);
+        body->SetBoundsSize(body->LocalBoundsSize());
+        body->SetMesh(HeroLooks::ModelName(hero));
         body->material = HeroLooks::Skins(hero).front();
         body->showWhenHidden = true;
         body->gameObject()->AddComponent<HeroMotion>();

@@ -384,8 +384,8 @@ void PropLooks::Dress(GameObject* prop, ObjectType kind, int level, Map map) {
     auto* r = prop ? prop->GetComponent<MeshRenderer>() : nullptr;
     if (!r || kind == ObjectType::None || map == Map::None) return;
     // The model lives in the replaced shape's space, with that shape's bounds.
-    r->boundsSize = r->LocalBoundsSize();
-    r->mesh = ModelName(map, kind, level);
+    r->SetBoundsSize(r->LocalBoundsSize());
+    r->SetMesh(ModelName(map, kind, level));
     const Color paint = Paint(map, kind, prop->slot());
     r->material.setColor(paint.WithAlpha(r->material.color().a));
 }

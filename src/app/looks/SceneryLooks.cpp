@@ -36,7 +36,7 @@ GameObject* Piece(const std::string& name, const std::string& mesh, Vec3 positio
     go->transform()->setEulerAngles({0, yaw, 0});
     go->transform()->setLocalScale(scale);
     auto* r = go->AddComponent<MeshRenderer>();
-    r->mesh = mesh;
+    r->SetMesh(mesh);
     r->castShadows = false;
     r->material.setColor(color);
     return go;
@@ -239,20 +239,20 @@ void SceneryLooks::RegisterModels() {
 void SceneryLooks::DressTallPiece(GameObject* piece, Map map) {
     auto* r = piece ? piece->GetComponent<MeshRenderer>() : nullptr;
     if (!r) return;
-    r->boundsSize = r->LocalBoundsSize();
+    r->SetBoundsSize(r->LocalBoundsSize());
     Color c{0.7f, 0.74f, 0.8f};
     switch (map) {
         case Map::City:
-            r->mesh = "City/Tower";
+            r->SetMesh("City/Tower");
             break;
         case Map::SciFi:
-            r->mesh = "SciFi/Mast", c = {0.78f, 0.8f, 0.84f};
+            r->SetMesh("SciFi/Mast"), c = {0.78f, 0.8f, 0.84f};
             break;
         case Map::Pirate:
-            r->mesh = "Pirate/Palm", c = {0.32f, 0.66f, 0.3f};
+            r->SetMesh("Pirate/Palm"), c = {0.32f, 0.66f, 0.3f};
             break;
         case Map::Town:
-            r->mesh = "Town/Pine", c = {0.24f, 0.5f, 0.27f};
+            r->SetMesh("Town/Pine"), c = {0.24f, 0.5f, 0.27f};
             break;
         default:
             return;

@@ -52,7 +52,7 @@ GameObject* Prop(const std::string& name, const char* mesh, Vec3 position, Vec3 
     go->transform()->setPosition(position);
     go->transform()->setLocalScale(scale);
     auto* r = go->AddComponent<MeshRenderer>();
-    r->mesh = mesh;
+    r->SetMesh(mesh);
     r->material.SetColor("_Color", {color.r, color.g, color.b, color.a});
     return go;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
 #include "platform/render/RendererVisibility.h"
 
 namespace {
@@ -27,9 +28,32 @@ int ShapeOf(const std::string& mesh) {
 }
 }  // namespace
 
+void MeshRenderer::SetMesh(std::string mesh) {
+    if (mesh == mesh_) return;
+    mesh_ = std::move(mesh);
+    BoundsDataEdited();
+}
+
+void MeshRenderer::SetBoundsSize(Vec3 size) {
+    if (size == boundsSize_) return;
+    boundsSize_ = size;
+    BoundsDataEdited();
+}
+
+void MeshRenderer::SetBoundsCenter(Vec3 center) {
+    if (center == boundsCenter_) return;
+    boundsCenter_ = center;
+    BoundsDataEdited();
+}
+
+// A disabled renderer is not watched; enabling it lists it anyway.
+void MeshRenderer::BoundsDataEdited() {
+    if (slot_ >= 0) TransformChanges::Enlist(this);
+}
+
 Vec3 MeshRenderer::LocalBoundsSize() const {
-    if (boundsSize != Vec3{0, 0, 0}) return boundsSize;
-    switch (ShapeOf(mesh)) {
+    if (boundsSize_ != Vec3{0, 0, 0}) return boundsSize_;
+    switch (ShapeOf(mesh_)) {
         case kUpright:
             return {1, 2, 1};
         case kPlane:
@@ -41,16 +65,16 @@ Vec3 MeshRenderer::LocalBoundsSize() const {
     }
 }
 
-int MeshRenderer::MeshShape() const { return ShapeOf(mesh); }
+int MeshRenderer::MeshShape() const { return ShapeOf(mesh_); }
 
 bool MeshRenderer::RefreshWorldBounds() const {
     const std::uint64_t stamp = transform()->WorldStamp();
     if (stamp == boundsStamp_ && !BoundsDataChanged()) return false;
     boundsStamp_ = stamp;
-    boundsSizeSeen_ = boundsSize;
-    boundsCenterSeen_ = boundsCenter;
-    meshShapeSeen_ = ShapeOf(mesh);
-    worldCenter_ = transform()->TransformPoint(boundsCenter);
+    boundsSizeSeen_ = boundsSize_;
+    boundsCenterSeen_ = boundsCenter_;
+    meshShapeSeen_ = ShapeOf(mesh_);
+    worldCenter_ = transform()->TransformPoint(boundsCenter_);
     const Vec3 s = transform()->lossyScale();
     const Vec3 half = LocalBoundsSize() * 0.5f * Vec3{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
     worldRadius_ = glm::length(half);

@@ -16,18 +16,24 @@
 
 class MeshRenderer : public Component {
 public:
-    std::string mesh = "box";
     Material material;
     bool castShadows = true;
     bool receiveShadows = true;
-    // Size of the mesh's bounding box in local units; zero takes the size of
-    // the generated shape named by `mesh` (1 x 1 x 1 for other meshes).
-    Vec3 boundsSize{0, 0, 0};
-    Vec3 boundsCenter{0, 0, 0};
     // Where something well in front of it hides it, the window draws it
     // again as a see-through flat shape, so a character behind a wall or a
     // building can still be followed.
     bool showWhenHidden = false;
+
+    // The mesh and the bounds are set through these so that the visibility
+    // pass hears of the change: it never rereads a resting renderer.
+    const std::string& mesh() const { return mesh_; }
+    void SetMesh(std::string mesh);
+    // Size of the mesh's bounding box in local units; zero takes the size of
+    // the generated shape named by the mesh (1 x 1 x 1 for other meshes).
+    Vec3 boundsSize() const { return boundsSize_; }
+    void SetBoundsSize(Vec3 size);
+    Vec3 boundsCenter() const { return boundsCenter_; }
+    void SetBoundsCenter(Vec3 center);
 
     // Whether some enabled camera saw it at the last render step. The object
     // receives the messages "OnBecameVisible" and "OnBecameInvisible" when
@@ -51,13 +57,18 @@ private:
     // they were worked out again.
     bool RefreshWorldBounds() const;
     // Whether the bounds data (size, centre, or the mesh while no size is
-    // given) differs from what the world bounds were worked out from: reads
-    // only this component, so a pass may ask it of every resting renderer.
+    // given) differs from what the world bounds were worked out from.
     bool BoundsDataChanged() const {
-        return boundsSize != boundsSizeSeen_ || boundsCenter != boundsCenterSeen_ ||
-               (boundsSize == Vec3{0, 0, 0} && MeshShape() != meshShapeSeen_);
+        return boundsSize_ != boundsSizeSeen_ || boundsCenter_ != boundsCenterSeen_ ||
+               (boundsSize_ == Vec3{0, 0, 0} && MeshShape() != meshShapeSeen_);
     }
     int MeshShape() const;
+    // Asks the visibility pass to look at it again (while it is enabled).
+    void BoundsDataEdited();
+
+    std::string mesh_ = "box";
+    Vec3 boundsSize_{0, 0, 0};
+    Vec3 boundsCenter_{0, 0, 0};
     // Counts the refreshes: the visibility pass compares it with the count it
     // last placed the renderer at (drawing refreshes the bounds too).
     mutable std::uint64_t boundsVersion_ = 0;
@@ -77,8 +88,6 @@ private:
     // LocalBoundsSize): only that matters for the bounds, and it is cheaper
     // to compare than the name.
     mutable int meshShapeSeen_ = -1;
-    // Put on the visibility pass's change list since its last pass.
-    bool look_ = false;
     mutable Vec3 worldCenter_{0, 0, 0};
     mutable float worldRadius_ = 0;
 };

@@ -94,16 +94,14 @@ void RendererVisibility::Run() {
     };
 
     // Renderers that moved (or are new) are tested on their own; the ones
-    // that rest join a cell and are judged with it below. A resting renderer
-    // costs a look at its own bounds data: its transform and object are only
-    // read when the change list names it (moved, new layer, not resting yet).
+    // that rest join a cell and are judged with it below. Only renderers on
+    // the change list are read (moved, new layer, bounds data set, not
+    // resting yet): a resting renderer costs nothing.
     TransformChanges::Take(s.changes, s.taken);
-    for (Component* c : s.taken) static_cast<MeshRenderer*>(c)->look_ = true;
     const std::size_t listed = s.renderers.size();
-    for (std::size_t i = 0; i < listed; ++i) {
-        MeshRenderer* r = s.renderers[i];
-        if (!r || (!r->look_ && !r->BoundsDataChanged())) continue;
-        r->look_ = false;
+    for (Component* c : s.taken) {
+        auto* r = static_cast<MeshRenderer*>(c);
+        if (r->slot_ < 0) continue;
         r->RefreshWorldBounds();
         const int layer = r->gameObject()->layer();
         const bool moved = r->boundsVersion_ != r->versionPlaced_ || layer != r->layerSeen_;

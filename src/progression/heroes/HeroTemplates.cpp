@@ -52,7 +52,7 @@ GameObject* Build(DinoType hero, const std::string& name) {
     GameObject* body = GameObject::Create("Body", root->transform());
     body->transform()->setLocalPosition({0, 1, 0});
     auto* renderer = body->AddComponent<MeshRenderer>();
-    renderer->mesh = "capsule";
+    renderer->SetMesh("capsule");
     model->skins = Skins(hero);
     renderer->material = model->skins.front();
     model->renderer = renderer;

@@ -51,7 +51,7 @@ protected:
         go->transform()->setLocalScale(size);
         go->AddComponent<BoxCollider>();
         auto* r = go->AddComponent<MeshRenderer>();
-        r->mesh = mesh;
+        r->SetMesh(mesh);
         r->material.setColor({0.5f, 0.5f, 0.5f, 0.2f});
         return go;
     }
@@ -134,7 +134,7 @@ TEST_F(LooksTest, DressingAPropChangesItsLookAndNothingTheGameReads) {
     const Vec3 bounds = car->GetComponent<MeshRenderer>()->LocalBoundsSize();
     Looks::DressProp(car, ObjectType::Car, 2, Map::Town);
     auto* r = car->GetComponent<MeshRenderer>();
-    EXPECT_EQ(r->mesh, "Town/Car/2");
+    EXPECT_EQ(r->mesh(), "Town/Car/2");
     EXPECT_EQ(r->LocalBoundsSize(), bounds);       // what the cameras see of it is the same size
     EXPECT_FLOAT_EQ(r->material.color().a, 0.2f);  // a faded prop stays faded
     EXPECT_EQ(car->tag(), "obj");
@@ -149,18 +149,18 @@ TEST_F(LooksTest, NothingIsDressedWhileTheLooksAreOff) {
     Looks::Enable(false);
     GameObject* prop = Prop("capsule", {0.4f, 0.3f, 0.4f});
     Looks::DressProp(prop, ObjectType::People, 0, Map::City);
-    EXPECT_EQ(prop->GetComponent<MeshRenderer>()->mesh, "capsule");
+    EXPECT_EQ(prop->GetComponent<MeshRenderer>()->mesh(), "capsule");
     GameObject* bot = GameObject::Create("enemy3");
     GameObject* model = GameObject::Create("Model", bot->transform());
-    model->AddComponent<MeshRenderer>()->mesh = "capsule";
+    model->AddComponent<MeshRenderer>()->SetMesh("capsule");
     Looks::DressBot(bot, 3);
-    EXPECT_EQ(model->GetComponent<MeshRenderer>()->mesh, "capsule");
+    EXPECT_EQ(model->GetComponent<MeshRenderer>()->mesh(), "capsule");
     EXPECT_EQ(model->GetComponent<HeroMotion>(), nullptr);
     // The hero templates build the stand-in's shape headless.
     GameObject* hero = Resources::Instantiate(HeroTemplates::GameName(DinoType::Rat));
     ASSERT_NE(hero, nullptr);
     auto* body = hero->transform()->Find("Body")->gameObject()->GetComponent<MeshRenderer>();
-    EXPECT_EQ(body->mesh, "capsule");
+    EXPECT_EQ(body->mesh(), "capsule");
     EXPECT_EQ(body->LocalBoundsSize(), Vec3(1, 2, 1));
 }
 
@@ -172,7 +172,7 @@ TEST_F(LooksTest, HeroTemplatesWearTheHeroModelAndItsSkins) {
     ASSERT_EQ(model->skins.size(), 5u);
     MeshRenderer* body = model->renderer.get();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->mesh, "Hero/Chicken");
+    EXPECT_EQ(body->mesh(), "Hero/Chicken");
     model->SetSkin(3);
     EXPECT_EQ(body->material.color(), HeroLooks::SkinColor(DinoType::Chicken, 3));
     EXPECT_NE(body->gameObject()->GetComponent<HeroMotion>(), nullptr);
@@ -231,7 +231,7 @@ TEST_F(LooksTest, SceneryIsLookOnlyAndDressesTheHidingPieces) {
     pillar->setTag("hideEnv");
     int collidersBefore = static_cast<int>(FindObjectsOfType<Collider>(true).size());
     SceneryLooks::Build(Map::Pirate, 40);
-    EXPECT_EQ(pillar->GetComponent<MeshRenderer>()->mesh, "Pirate/Palm");
+    EXPECT_EQ(pillar->GetComponent<MeshRenderer>()->mesh(), "Pirate/Palm");
     EXPECT_EQ(static_cast<int>(FindObjectsOfType<Collider>(true).size()), collidersBefore);
     for (GameObject* go : Engine::Get().objects()) {
         if (go == pillar) continue;

@@ -138,7 +138,7 @@ TEST_F(RendererVisibilityTest, ACrowdMatchesTestingEachRendererAlone) {
         cam->setEnabled(frame % 40 < 30);
         for (int k = 0; k < 60; ++k) {
             MeshRenderer*& r = crowd[static_cast<std::size_t>(rng() % crowd.size())];
-            switch (rng() % 4) {
+            switch (rng() % 6) {
                 case 0:
                     r->transform()->Translate({u(rng) * 5, 0, u(rng) * 5});
                     break;
@@ -149,8 +149,15 @@ TEST_F(RendererVisibilityTest, ACrowdMatchesTestingEachRendererAlone) {
                     r->setEnabled(!r->enabled());
                     toggled[static_cast<std::size_t>(&r - crowd.data())] = true;  // going off is silent
                     break;
+                case 3:
+                    r->SetBoundsSize(Vec3{1 + std::abs(u(rng)) * 8});
+                    break;
+                case 4:  // with no size given, the mesh's shape sets the bounds
+                    r->SetBoundsSize({0, 0, 0});
+                    r->SetMesh(rng() % 2 ? "plane" : "box");
+                    break;
                 default:
-                    r->boundsSize = Vec3{1 + std::abs(u(rng)) * 8};
+                    r->SetBoundsCenter({u(rng) * 30, 0, u(rng) * 30});
                     break;
             }
         }

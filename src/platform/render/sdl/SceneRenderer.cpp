@@ -137,7 +137,7 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
         if (!r || !RendererVisibility::SeenBy(*r, camera)) continue;
         const Color color = r->material.color();
         if (color.a <= 0.002f) continue;
-        const int mesh = meshes_.IndexOf(r->mesh);
+        const int mesh = meshes_.IndexOf(r->mesh());
         if (static_cast<std::size_t>(mesh) >= opaque_.size()) opaque_.resize(meshes_.size());
         const Mat4 model = r->transform()->localToWorldMatrix();
         if (color.a >= kOpaque) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UiBuilder.h"
 #include "progression/achievements/GPGVisualDebugger.h"
 #include "progression/achievements/GamePlayAchievementsController.h"
 #include "progression/achievements/GpgController.h"
@@ -32,11 +33,7 @@ void AdvanceServiceClock() {
 void AddDebugView(GameObject* owner) {
     GameObject* canvas = GameObject::Create("GPGVisualDebuggerCanvas", owner->transform());
     canvas->AddComponent<Canvas>()->sortingOrder = 900;
-    GameObject* view = GameObject::Create("View", canvas->transform());
-    auto* rect = view->AddComponent<UIRect>();
-    rect->anchorMin = {0.6f, 0.5f};
-    rect->anchorMax = {0.99f, 0.99f};
-    rect->sizeDelta = {0, 0};
+    GameObject* view = UiBuilder::Stretched("View", canvas->transform(), {0.6f, 0.5f}, {0.99f, 0.99f});
     view->AddComponent<Image>()->color = Color{0, 0, 0, 0.75f};
     GameObject* label = GameObject::Create("Text", view->transform());
     label->AddComponent<UIRect>()->Stretch();

@@ -4,11 +4,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimation.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace {
 // Fades are quick: a menu that makes players wait feels slow.
@@ -16,13 +16,7 @@ constexpr float kFadeSeconds = 0.15f;
 }  // namespace
 
 GameObject* MenuWidgets::Canvas(const std::string& name, int sortingOrder) {
-    GameObject* go = GameObject::Create(name);
-    go->AddComponent<::Canvas>()->sortingOrder = sortingOrder;
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 1;
-    return go;
+    return UiBuilder::ScreenCanvas(name, sortingOrder);
 }
 
 GameObject* MenuWidgets::Element(const std::string& name, Transform* parent, Vec2 anchor, Vec2 offset,

@@ -11,12 +11,11 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/system/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UiBuilder.h"
 #include "platform/video/VideoPlayer.h"
 
 namespace Halvorn::Core::CrossPromotion {
@@ -138,12 +137,7 @@ CPApplication* CPBuilder::Build(Transform* widgetParent, const std::string& cata
     auto* view = GameObject::Create("View", root->transform())->AddComponent<CPView>();
     GameObject::Create("Controller", root->transform())->AddComponent<CPController>();
 
-    GameObject* canvasObject = GameObject::Create("CrossPromotionCanvas");
-    canvasObject->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 1;
+    GameObject* canvasObject = UiBuilder::ScreenCanvas("CrossPromotionCanvas", kSortingOrder);
     // The window is built last so that it draws over the widget.
     view->widget = BuildWidget(widgetParent ? widgetParent : canvasObject->transform());
     view->confirmationWindow = BuildWindow(canvasObject->transform());

@@ -5,16 +5,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UiBuilder.h"
 #include "progression/achievements/GpgAchievments.h"
 #include "progression/achievements/GpgLeadeboards.h"
 
 namespace {
 GameObject* MenuButton(const char* name, const char* label, Transform* parent, float bottom, float top) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<UIRect>();
-    rect->anchorMin = {0, bottom};
-    rect->anchorMax = {1, top};
-    rect->sizeDelta = {0, 0};
+    GameObject* go = UiBuilder::Stretched(name, parent, {0, bottom}, {1, top});
     go->AddComponent<Image>()->color = Color{0.98f, 0.72f, 0.16f, 1};
     go->AddComponent<Button>();
     GameObject* caption = GameObject::Create("Text", go->transform());

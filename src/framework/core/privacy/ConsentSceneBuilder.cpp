@@ -7,29 +7,18 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIRect.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace Halvorn::Core::Privacy {
 
 namespace {
-GameObject* Element(const char* name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<UIRect>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->sizeDelta = {0, 0};
-    return go;
-}
-
 Button* MakeButton(const char* name, const char* label, Transform* parent, Vec2 anchorMin, Vec2 anchorMax) {
-    GameObject* go = Element(name, parent, anchorMin, anchorMax);
+    GameObject* go = UiBuilder::Stretched(name, parent, anchorMin, anchorMax);
     go->AddComponent<Image>()->color = Color{0.18f, 0.62f, 0.32f, 1};
     auto* button = go->AddComponent<Button>();
-    GameObject* caption = Element("Text", go->transform(), {0, 0}, {1, 1});
+    GameObject* caption = UiBuilder::Stretched("Text", go->transform(), {0, 0}, {1, 1});
     auto* text = caption->AddComponent<Text>();
     text->text = label;
     text->color = Color::White();
@@ -46,24 +35,22 @@ void ConsentSceneBuilder::Register() {
 }
 
 void ConsentSceneBuilder::Build() {
-    GameObject* canvasObject = GameObject::Create("ConsentCanvas");
-    canvasObject->AddComponent<Canvas>();
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 1;
+    GameObject* canvasObject = UiBuilder::ScreenCanvas("ConsentCanvas");
 
     // A backdrop from the first frame: a returning player, whose answer is
     // known, sees it for a moment instead of a blank window.
-    Element("Backdrop", canvasObject->transform(), {0, 0}, {1, 1})->AddComponent<Image>()->color =
-        Color{0.13f, 0.16f, 0.32f, 1};
+    UiBuilder::Stretched("Backdrop", canvasObject->transform(), {0, 0}, {1, 1})
+        ->AddComponent<Image>()
+        ->color = Color{0.13f, 0.16f, 0.32f, 1};
 
     // Hidden until the script knows the player still has to answer.
-    GameObject* window = Element("ConsentWindow", canvasObject->transform(), {0.15f, 0.12f}, {0.85f, 0.88f});
+    GameObject* window =
+        UiBuilder::Stretched("ConsentWindow", canvasObject->transform(), {0.15f, 0.12f}, {0.85f, 0.88f});
     window->AddComponent<Image>()->color = Color{0.08f, 0.10f, 0.18f, 0.95f};
     window->SetActive(false);
 
-    GameObject* titleObject = Element("Title", window->transform(), {0.05f, 0.74f}, {0.95f, 0.95f});
+    GameObject* titleObject =
+        UiBuilder::Stretched("Title", window->transform(), {0.05f, 0.74f}, {0.95f, 0.95f});
     auto* title = titleObject->AddComponent<Text>();
     title->text = std::string(Application::productName);
     title->color = Color{1.0f, 0.82f, 0.22f, 1};
@@ -72,7 +59,7 @@ void ConsentSceneBuilder::Build() {
     title->alignment = TextAnchor::MiddleCenter;
 
     GameObject* labelObject =
-        Element("ConsentInfoLabel", window->transform(), {0.08f, 0.36f}, {0.92f, 0.72f});
+        UiBuilder::Stretched("ConsentInfoLabel", window->transform(), {0.08f, 0.36f}, {0.92f, 0.72f});
     auto* label = labelObject->AddComponent<Text>();
     label->color = Color::White();
     label->fontSize = 30;

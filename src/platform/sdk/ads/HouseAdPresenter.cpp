@@ -10,11 +10,10 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/ads/LocalAdNetwork.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace {
 // Ads draw above every canvas of the game.
@@ -42,12 +41,7 @@ Text* Line(const char* name, Transform* parent, Vec2 position, Vec2 size, int fo
 
 void HouseAdPresenter::Build() {
     if (overlay_) return;
-    GameObject* canvasObject = GameObject::Create("HouseAdCanvas", transform());
-    canvasObject->AddComponent<Canvas>()->sortingOrder = kAdSortingOrder;
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 0.5f;
+    GameObject* canvasObject = UiBuilder::ScreenCanvas("HouseAdCanvas", kAdSortingOrder, 0.5f, transform());
     Transform* canvas = canvasObject->transform();
 
     GameObject* overlay = GameObject::Create("HouseAdOverlay", canvas);

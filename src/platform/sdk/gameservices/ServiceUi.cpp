@@ -6,32 +6,13 @@
 #include "platform/sdk/gameservices/ServicePanel.h"
 #include "platform/system/DateTime.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIRect.h"
-
-namespace {
-GameObject* Element(const char* name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<UIRect>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->sizeDelta = {0, 0};
-    return go;
-}
-}  // namespace
+#include "platform/ui/UiBuilder.h"
 
 ServicePanel* ServiceUi::Overlay(const char* name) {
-    GameObject* root = GameObject::Create(name);
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 1;
-    GameObject* backdrop = Element("Backdrop", root->transform(), {0, 0}, {1, 1});
+    GameObject* root = UiBuilder::ScreenCanvas(name, kSortingOrder);
+    GameObject* backdrop = UiBuilder::Stretched("Backdrop", root->transform(), {0, 0}, {1, 1});
     backdrop->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
     return root->AddComponent<ServicePanel>();
 }
@@ -39,14 +20,14 @@ ServicePanel* ServiceUi::Overlay(const char* name) {
 Transform* ServiceUi::Content(const ServicePanel& panel) { return panel.transform()->GetChild(0); }
 
 GameObject* ServiceUi::Card(Transform* parent, Vec2 anchorMin, Vec2 anchorMax) {
-    GameObject* card = Element("Card", parent, anchorMin, anchorMax);
+    GameObject* card = UiBuilder::Stretched("Card", parent, anchorMin, anchorMax);
     card->AddComponent<Image>()->color = kCard;
     return card;
 }
 
 Text* ServiceUi::Label(const char* name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax, std::string text,
                        int fontSize, TextAnchor alignment, Color color) {
-    auto* label = Element(name, parent, anchorMin, anchorMax)->AddComponent<Text>();
+    auto* label = UiBuilder::Stretched(name, parent, anchorMin, anchorMax)->AddComponent<Text>();
     label->text = std::move(text);
     label->fontSize = fontSize;
     label->alignment = alignment;
@@ -57,7 +38,7 @@ Text* ServiceUi::Label(const char* name, Transform* parent, Vec2 anchorMin, Vec2
 
 Button* ServiceUi::MakeButton(const char* name, const char* label, Transform* parent, Vec2 anchorMin,
                               Vec2 anchorMax) {
-    GameObject* go = Element(name, parent, anchorMin, anchorMax);
+    GameObject* go = UiBuilder::Stretched(name, parent, anchorMin, anchorMax);
     go->AddComponent<Image>()->color = Color{0.16f, 0.45f, 0.85f, 1};
     auto* button = go->AddComponent<Button>();
     Label("Text", go->transform(), {0, 0}, {1, 1}, label, 26, TextAnchor::MiddleCenter);

@@ -4,7 +4,7 @@
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-asan test-tsan fuzz durability release package bench format clean
+.PHONY: deps configure build play test asan test-asan test-tsan fuzz durability release package bench format clean
 
 deps:
 	@scripts/install-deps
@@ -31,8 +31,10 @@ test: build
 # ASan+UBSan over the whole suite, built with clang: the same build holds the
 # libFuzzer programs (make fuzz), so CI compiles the game under sanitizers
 # once for both.
-test-asan: build-asan/build.ninja
+asan: build-asan/build.ninja
 	@cmake --build --preset asan -j $(JOBS)
+
+test-asan: asan
 	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
 
 # The threaded parts (SDK workers, the main-thread queue, game services): only

@@ -66,8 +66,20 @@ package: build-release/build.ninja
 	@cmake --build --preset release -j $(JOBS) --target gobble
 	@cpack --preset release
 
+# The benchmarks, a 1080p window run under xvfb-run (software GL) when it is
+# there, then one summary table: figure, target, met or not.
+BENCH_OUT ?= build/bench-results
 bench: build
-	@for b in build/bench_*; do echo "== $$b"; $$b; done
+	@mkdir -p $(BENCH_OUT)
+	@echo "== physics"; build/bench_physics_bench --benchmark_counters_tabular=true \
+	    --benchmark_out=$(BENCH_OUT)/physics.json --benchmark_out_format=json
+	@echo "== match"; build/bench_match_bench --benchmark_counters_tabular=true \
+	    --benchmark_out=$(BENCH_OUT)/match.json --benchmark_out_format=json
+	@rm -f $(BENCH_OUT)/window.log; if command -v xvfb-run >/dev/null; then echo "== window 1920x1080"; \
+	    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24" build/gobble --screenshot \
+	    $(BENCH_OUT)/window.png --scene City --bots 20 --frames 600 --seed 3 --autoplay --window 1920x1080 \
+	    --verbose 2> $(BENCH_OUT)/window.log || true; fi
+	@tools/bench-summary $(BENCH_OUT)
 
 format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')

@@ -7,7 +7,11 @@
 //                 sim_s: how long the matches lasted (kills buy time).
 //   StressScene   a generated map with 200 bots and 20 000 props (the maps'
 //                 density, spread over a larger square), 20 simulated seconds
-//                 of play after the countdown.
+//                 of play after the countdown; peak_rss_mb is the process's
+//                 peak resident memory once it has run.
+//   StressScaling the same at 50 and 100 bots (20 000 props) and at 5 000
+//                 and 10 000 props (200 bots), one run each, so that the
+//                 growth of the cost with bots and with props shows.
 //
 // Heap allocations are counted by replacing operator new: allocs_per_frame
 // over the whole run, and steady_allocs_per_frame over frames in which no
@@ -26,6 +30,8 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <sys/resource.h>
 
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/HeadlessMatches.h"
@@ -174,17 +180,23 @@ nlohmann::json StressMap(int props, int bots) {
     return map;
 }
 
-void StressScene(benchmark::State& state) {
+// Arguments: bots, props.
+void RunStress(benchmark::State& state) {
+    const int bots = static_cast<int>(state.range(0));
+    const int props = static_cast<int>(state.range(1));
     Game& g = TheGame();
     g.frames = g.totalAllocs = g.quietFrames = g.quietAllocs = 0;
-    static const nlohmann::json map = StressMap(20000, 200);
-    if (!SceneManager::Has("Stress")) SceneManager::Register("Stress", 90, [] { BuildMapFrom(map); });
-    ContentOverrides::enemyCount = 200;
+    const std::string scene = "Stress" + std::to_string(bots) + "x" + std::to_string(props);
+    if (!SceneManager::Has(scene)) {
+        const nlohmann::json map = StressMap(props, bots);
+        SceneManager::Register(scene, 90, [map] { BuildMapFrom(map); });
+    }
+    ContentOverrides::enemyCount = bots;
     double simulated = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.Begin(3);
-        SceneManager::LoadSceneImmediate("Stress");
+        SceneManager::LoadSceneImmediate(scene);
         while (!Countdown_timer::pause) g.Frame();  // the countdown is not the point here
         state.ResumeTiming();
         const long long start = g.frames;
@@ -193,8 +205,24 @@ void StressScene(benchmark::State& state) {
     }
     ContentOverrides::enemyCount.reset();
     Report(state, g, simulated);
+    state.counters["bots"] = bots;
+    state.counters["props"] = props;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux: kilobytes
 }
-BENCHMARK(StressScene)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void StressScene(benchmark::State& state) { RunStress(state); }
+BENCHMARK(StressScene)->Args({200, 20000})->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void StressScaling(benchmark::State& state) { RunStress(state); }
+BENCHMARK(StressScaling)
+    ->Args({50, 20000})
+    ->Args({100, 20000})
+    ->Args({200, 5000})
+    ->Args({200, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 }  // namespace
 
 BENCHMARK_MAIN();

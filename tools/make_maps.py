@@ -43,6 +43,13 @@ PROPS = [
     ("Building", 3, 15, (3.0, 4.0), (3.0, 4.0)),
     ("Building", 4, 25, (4.0, 6.0), (4.0, 6.0)),
 ]
+# Placed after the rest, with a draw of their own so the layout above stays
+# as it was: tall, narrow street props of the top level. Only a grown
+# character takes them, so they stand through most of a match and the map
+# never looks cleared, however hard the small props were grazed.
+LATE_PROPS = [
+    ("CityProp", 4, 10, (1.2, 1.6), None),
+]
 SCENERY = 8
 
 
@@ -74,10 +81,10 @@ class Placer:
         return None
 
 
-def props(half, rng, placer):
+def props(half, rng, placer, table):
     out = []
     # Largest first, so that the big footprints find room.
-    for kind, level, count, width, depth in sorted(PROPS, key=lambda p: -p[3][1]):
+    for kind, level, count, width, depth in sorted(table, key=lambda p: -p[3][1]):
         for _ in range(count):
             w = rng.uniform(*width)
             d = rng.uniform(*depth) if depth else w
@@ -107,7 +114,8 @@ def main():
         spawns = spawn_points(half, rng)
         placer = Placer(half, rng, [(x, z, 2.5) for x, z in spawns])
         pieces = scenery(half, rng, placer)
-        prop_list = props(half, rng, placer)
+        prop_list = props(half, rng, placer, PROPS)
+        prop_list += props(half, random.Random(seed + 100), placer, LATE_PROPS)
         data = {
             "name": name,
             "halfSize": half,

@@ -317,9 +317,10 @@ void enemy::Contact(Collider& other) {
     if (o->CompareTag("obj")) {
         // Distance first: this runs for every prop a bot brushes, every step.
         if (glm::distance(Flat(o->transform()->position()), transform()->position()) >= kGrabRange) return;
-        const auto* prop = o->GetComponent<objScore>();
+        auto* prop = o->GetComponent<objScore>();
         if (!prop || prop->objLevel > scoreLevel) return;
         // Grabbed: no other bot goes for it now, and the mouth takes it next.
+        prop->GrabbedBy(*this);
         other.setIsTrigger(true);
         o->setTag("Untagged");
         gameObject()->setLayer(kGrabbingLayer);

@@ -100,9 +100,8 @@ private:
     void OpenMouth();
     void CloseMouth();
 
-    double resetAt_ = -1;
-    double mouthClosesAt_ = -1;  // game time; a grabbed prop is in the mouth well before  // game time of the
-                                 // pending JustChasedPlayer; < 0 none
+    double resetAt_ = -1;        // game time of the pending JustChasedPlayer; < 0 none
+    double mouthClosesAt_ = -1;  // game time the open mouth shuts; < 0 shut
     Ref<Image> arrowImage_;
     Ref<Text> arrowText_;
 };

@@ -43,7 +43,7 @@ void objScore::OnTriggerEnter(Collider& other) {
         GamePlayDataCollector::ObjectsDestroyed(CharacterSelector::CurrentHero(), objectType);
     } else {
         auto* bot = eater->GetComponent<enemy>();
-        if (!bot) return;
+        if (!bot || !Feeds(*bot)) return;
         bot->objLevel = objLevel;
         bot->scoreAdd();
     }
@@ -51,6 +51,24 @@ void objScore::OnTriggerEnter(Collider& other) {
     Hide();
     StartRoutine(ReturnLater());
 }
+
+void objScore::GrabbedBy(const enemy& bot) {
+    grabbed_ = true;
+    grabber_ = &bot;
+    StartRoutine(ReturnIfMissed());
+}
+
+Routine objScore::ReturnIfMissed() {
+    // A grabbed prop falls through the ground into its grabber's mouth. One
+    // that misses it (the grabber was eaten meanwhile, or moved off) would
+    // fall for ever and leave the map one prop short for the whole match.
+    co_await WaitSeconds{kFallAfterGrab};
+    if (!grabbed_ || away_) co_return;
+    Hide();
+    co_await ReturnLater();
+}
+
+bool objScore::Feeds(const enemy& bot) const { return !grabbed_ || grabber_ == &bot; }
 
 void objScore::MakeSmoke() {
     const ObjHolder* holder = ObjHolder::Get();
@@ -69,6 +87,8 @@ void objScore::MakeSmoke() {
 
 void objScore::Hide() {
     away_ = true;
+    grabbed_ = false;
+    grabber_ = nullptr;
     gameObject()->setTag("Untagged");
     gameObject()->setLayer(kHiddenLayer);
     transform()->SetParent(nullptr);

@@ -7,6 +7,7 @@
 #include "platform/engine/Math.h"
 
 class playerControl;
+class enemy;
 
 class objScore : public Component {
 public:
@@ -16,6 +17,8 @@ public:
     static constexpr float kBuildingSmoke = 6.0f;
     static constexpr float kCarSmoke = 3.0f;
     static constexpr float kKinematicAfter = 1.5f;
+    // Game seconds a grabbed prop may take to reach its grabber's mouth.
+    static constexpr float kFallAfterGrab = 1.0f;
 
     int objLevel = 0;
     ObjectType objectType = ObjectType::People;
@@ -26,6 +29,14 @@ public:
     // Between being eaten and coming back.
     bool away() const { return away_; }
 
+    // A bot took hold of this prop. From then on, of the bots' mouths only
+    // the grabber's is paid by it: the grab is where a bot's level is
+    // tested, and a prop falling past a smaller bot's open mouth on its way
+    // to its grabber's must not feed that smaller bot.
+    void GrabbedBy(const enemy& bot);
+    // Whether the mouth of this bot is paid by the prop.
+    bool Feeds(const enemy& bot) const;
+
 protected:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
@@ -34,5 +45,8 @@ private:
     void MakeSmoke();
     void Hide();
     Routine ReturnLater();
+    Routine ReturnIfMissed();
     bool away_ = false;
+    bool grabbed_ = false;
+    Ref<const enemy> grabber_;
 };

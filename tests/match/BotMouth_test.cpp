@@ -52,3 +52,22 @@ TEST_F(BotMouthTest, APropFallsOnlyIntoTheMouthOfTheBotThatGrabbedIt) {
     StepSeconds(0.5);
     EXPECT_FALSE(big->mouth->enabled()) << "shut again a moment after the grab";
 }
+
+// The stray meal: a big bot grabs a prop and is eaten before its mouth takes
+// it, while a small bot's mouth, open after a grab of its own, lies under
+// the falling prop. The small bot is not paid for a prop above its level, and
+// the prop, eaten by nobody, comes back to its place instead of falling for ever.
+TEST_F(BotMouthTest, AGrabbedPropPaysNoOtherBotAndComesBackIfItsGrabberMissesIt) {
+    objScore* prop = Standing({0, 0, 0}, 2, {0.5f, 1.6f, 0.5f});
+    enemy* small = Spawn<enemy>("enemy1", {-0.7f, 0, 0}, 0, 1.0f);
+    enemy* big = Spawn<enemy>("enemy2", {0.6f, 0, 0}, 2, 1.75f);
+    for (int i = 0; i < 30 && Edible(prop); ++i) PhysicsStep();
+    ASSERT_FALSE(Edible(prop)) << "the big bot grabbed it";
+    GameObject::Destroy(big->gameObject());
+    small->mouth->setEnabled(true);
+    StepSeconds(1.5);
+    EXPECT_EQ(small->score, 0);
+    StepSeconds(95);
+    EXPECT_TRUE(Edible(prop)) << "back on the map after the usual wait";
+    EXPECT_NEAR(prop->transform()->position().x, 0.0f, 0.05f);
+}

@@ -22,7 +22,7 @@ void PropWitness::OnTriggerEnter(Collider& other) {
     const Transform* root = other.transform()->parent();
     const auto* bot = root ? root->gameObject()->GetComponent<enemy>() : nullptr;
     const auto* prop = GetComponent<objScore>();
-    if (!bot || !prop) return;
+    if (!bot || !prop || !prop->Feeds(*bot)) return;
     auto& n = MatchWatch::counters();
     if (prop->objLevel > bot->scoreLevel)
         ++n.botMealsAboveLevel;

@@ -5,13 +5,13 @@
 
 struct ClassicTables {
     std::vector<int> scoreAddCount{2, 4, 7, 12, 25};
-    std::vector<int> scoreAddEnemyCount{2, 3, 5, 8, 12, 16};
+    std::vector<int> scoreAddEnemyCount{1, 2, 3, 5, 8, 10};
     std::vector<int> scoreLevelCount{20, 60, 150, 320, 640};
     std::vector<float> cameraField{60, 66, 72, 78, 84};
     std::vector<float> scaleNum{1.0f, 1.35f, 1.75f, 2.2f, 2.7f, 3.2f};
     float timeGame = 120;
-    int enemyCount = 8;
-    int battleEnemyCount = 9;  // the battle's fixed field
+    int enemyCount = 6;
+    int battleEnemyCount = 7;  // the battle's fixed field
     float createEnemyAgainCD = 40;
     float countdownSeconds = 3;
 

@@ -322,7 +322,7 @@ void HeroLooks::RegisterModels() {
 GameObject* HeroLooks::BuildGame(DinoType hero) {
     GameObject* root = GameObject::Create(ToString(hero));
     auto* model = root->AddComponent<CharacterInGame>();
-    AddBody(root, hero, *model);
+    AddBody(root, hero, *model)->showWhenHidden = true;
     // The hero's own roar; the player character plays the one on its model.
     if (Looks::enabled()) root->AddComponent<AudioSource>()->clip = RoarClip(hero);
     return root;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/looks/MatchLabels.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasScaler.h"
@@ -146,6 +147,8 @@ void HudLooks::Dress(GameObject* canvas) {
     GameObject* popup = Child(canvas, "scoreAddText");
     if (Lay(popup, Centre({0, 110}, {260, 56})))
         Style(popup, 36, {1, 0.9f, 0.2f, 1}, TextAnchor::MiddleCenter);
+    if (popup && !canvas->GetComponent<MatchLabels>())
+        canvas->AddComponent<MatchLabels>()->popupTemplate = popup;
 
     DressGameOver(Child(canvas, "gameOverUI"));
     GameObject* countdown = Child(canvas, "Countdown");

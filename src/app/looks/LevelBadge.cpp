@@ -37,7 +37,7 @@ void LevelBadge::LateUpdate() {
         level = bot->scoreLevel;
         if (const playerControl* p = bot->player.get())
             color = level > p->scoreLevel ? kBigger : level < p->scoreLevel ? kSmaller : kLevel;
-        transform()->setPosition(feet + Vec3{0, kUnderName, -0.5f * root->localScale().z});
+        transform()->setPosition(feet + Vec3{0, kUnderName + lift, -0.5f * root->localScale().z});
     } else {
         return;
     }

@@ -14,6 +14,10 @@ public:
     static constexpr Color kSmaller{0.45f, 0.95f, 0.4f, 1};
     static constexpr Color kLevel{1, 1, 1, 1};
 
+    // How far a bot's name label was lifted off its crowd, world units: the
+    // badge stays under the name.
+    float lift = 0;
+
     // Adds the badge as a child of a character's root.
     static LevelBadge* Attach(GameObject* root);
 

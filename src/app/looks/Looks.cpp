@@ -1,9 +1,9 @@
-#include "app/looks/LevelBadge.h"
 #include "app/looks/Looks.h"
 
 #include "app/looks/HeroLooks.h"
 #include "app/looks/HeroMotion.h"
 #include "app/looks/HudLooks.h"
+#include "app/looks/LevelBadge.h"
 #include "app/looks/LookSprites.h"
 #include "app/looks/MenuSprites.h"
 #include "app/looks/PropLooks.h"
@@ -58,6 +58,7 @@ void Looks::DressBot(GameObject* root, int k) {
         body->boundsSize = body->LocalBoundsSize();
         body->mesh = HeroLooks::ModelName(hero);
         body->material = HeroLooks::Skins(hero).front();
+        body->showWhenHidden = true;
         body->gameObject()->AddComponent<HeroMotion>();
     }
     if (skins) skins->skins = HeroLooks::Skins(hero);

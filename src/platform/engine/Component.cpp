@@ -3,9 +3,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
 #include "platform/system/Log.h"
 
-Component::~Component() = default;
+Component::~Component() { TransformChanges::Unwatch(this); }
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -70,6 +70,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class PhysicsDispatch;  // delivers trigger contacts
+    friend class TransformChanges;
     enum : std::uint8_t {
         kUpdate = 1,
         kLateUpdate = 2,
@@ -89,4 +90,11 @@ private:
     // Entries it owns in the engine's list of timed sequences: most objects
     // own none, and destroying them then skips the list.
     int routines_ = 0;
+    // Its watch on TransformChanges: the transform, the next watcher of the
+    // same transform, its channel and its place on that channel's list.
+    Transform* watching_ = nullptr;
+    Component* nextWatcher_ = nullptr;
+    std::uint32_t changeSlot_ = 0;
+    std::int8_t changeChannel_ = -1;
+    bool changeListed_ = false;
 };

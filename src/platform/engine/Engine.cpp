@@ -42,7 +42,10 @@ Engine::ConstructionScope::~ConstructionScope() {
     e.deferred_.resize(first_);
 }
 
-void Engine::Register(GameObject* go) { order_.push_back(go); }
+void Engine::Register(GameObject* go) {
+    order_.push_back(go);
+    GameObject::StructureChanged();
+}
 
 void Engine::ComponentAdded(Component* c) {
     if (constructionDepth_ > 0) {
@@ -232,9 +235,12 @@ void Engine::RequestDestroy(Object* target, float delay) {
     }
     if (target->destroyRequested_) return;
     target->destroyRequested_ = true;
+    GameObject::StructureChanged();
     if (auto* go = dynamic_cast<GameObject*>(target)) {
-        // The whole subtree goes.
-        std::vector<Transform*> stack{go->transform()};
+        // The whole subtree goes. Nothing here calls out, so one buffer serves
+        // every request and a destruction allocates nothing for it.
+        static std::vector<Transform*> stack;
+        stack.assign(1, go->transform());
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
@@ -249,7 +255,8 @@ void Engine::RequestDestroy(Object* target, float delay) {
 void Engine::ProcessDestroys() {
     if (!delayedDestroys_.empty()) {
         const double now = Time::time();
-        std::vector<Entry> due;
+        static std::vector<Entry> due;  // RequestDestroy below never comes back here
+        due.clear();
         std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
             if (d.at > now) return false;
             due.push_back(d.target);
@@ -259,8 +266,16 @@ void Engine::ProcessDestroys() {
             if (Object* o = Object::Resolve(e.slot, e.generation)) RequestDestroy(o, 0);
     }
     // OnDestroy may destroy more: loop until the queue stays empty.
+    // The queues' buffers are kept for the next time; an OnDestroy that loads
+    // a scene comes back in here, so each call takes its own from the spares.
+    static std::vector<std::vector<Entry>> spares;
     while (!destroyQueue_.empty()) {
         std::vector<Entry> queue;
+        if (!spares.empty()) {
+            queue = std::move(spares.back());
+            spares.pop_back();
+        }
+        queue.clear();
         queue.swap(destroyQueue_);
         for (const Entry& e : queue) {
             Object* o = Object::Resolve(e.slot, e.generation);
@@ -270,6 +285,7 @@ void Engine::ProcessDestroys() {
             else
                 DestroyComponentNow(static_cast<Component*>(o));
         }
+        spares.push_back(std::move(queue));
     }
     FreeGraveyard();
 }
@@ -282,7 +298,11 @@ void Engine::DestroyComponentNow(Component* c) {
     if (c->awoken_) c->OnDestroy();
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        GameObject::CountClass(c, -1, go->activeInHierarchy());
+        list.erase(it);
+    }
+    GameObject::StructureChanged();
 }
 
 void Engine::DestroyNow(GameObject* go, bool parentGoing) {
@@ -307,8 +327,10 @@ void Engine::DestroyNow(GameObject* go, bool parentGoing) {
 
 void Engine::FreeGraveyard() {
     if (graveyard_.empty()) return;
+    GameObject::StructureChanged();
     std::erase_if(order_, [](const GameObject* go) { return go->freed_; });
     for (GameObject* go : graveyard_) {
+        for (const auto& c : go->components_) GameObject::CountClass(c.get(), -1, go->activeInHierarchy_);
         go->components_.clear();
         delete go;
     }

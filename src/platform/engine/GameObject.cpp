@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
 
 namespace {
 // Objects by tag, so that the per-step look-ups ("enemy", "obj") do not walk
@@ -48,6 +49,37 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     go->transform_ = go->AddComponent<Transform>();
     if (parent) go->transform_->SetParent(parent, false);
     return go;
+}
+
+namespace {
+using ClassCounts = std::unordered_map<const std::type_info*, int>;
+ClassCounts& LiveClassCounts(bool includeInactive) {
+    static ClassCounts all, active;
+    return includeInactive ? all : active;
+}
+
+void Count(ClassCounts& counts, const std::type_info* type, int delta) {
+    const auto it = counts.try_emplace(type, 0).first;
+    it->second += delta;
+    if (it->second <= 0) counts.erase(it);
+}
+}  // namespace
+
+const std::unordered_map<const std::type_info*, int>& GameObject::liveClasses(bool includeInactive) {
+    return LiveClassCounts(includeInactive);
+}
+
+void GameObject::CountClass(const Component* c, int delta, bool active) {
+    Count(LiveClassCounts(true), &typeid(*c), delta);
+    if (active) Count(LiveClassCounts(false), &typeid(*c), delta);
+}
+
+void GameObject::setLayer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    if (!transform_) return;
+    // Passes that keep resting objects by layer (visibility) look again.
+    TransformChanges::NoteOwn(transform_);
 }
 
 void GameObject::setTag(std::string t) {
@@ -109,7 +141,8 @@ GameObject* GameObject::Find(std::string_view path) {
         if (go->destroyRequested() || !go->activeInHierarchy() || go->name_ != first) continue;
         if (slash == std::string_view::npos) return go;
         if (go->transform_->parent()) continue;  // a path starts at a root
-        if (Transform* t = go->transform_->Find(path.substr(slash + 1)); t && t->gameObject()->activeInHierarchy())
+        if (Transform* t = go->transform_->Find(path.substr(slash + 1));
+            t && t->gameObject()->activeInHierarchy())
             return t->gameObject();
     }
     return nullptr;
@@ -119,6 +152,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    CountClass(raw, 1, activeInHierarchy_);
+    StructureChanged();
     Engine::Get().ComponentAdded(raw);
 }
 
@@ -133,6 +168,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    StructureChanged();
+    for (const auto& c : components_) Count(LiveClassCounts(false), &typeid(*c), now ? 1 : -1);
     Engine& engine = Engine::Get();
     // Components of this object first, then the children, as engines do.
     for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,29 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+
+// What ComponentAs<T> learned: a component's exact class -> whether it is a T.
+template <typename T>
+std::unordered_map<const std::type_info*, bool>& ClassesSeenAs() {
+    thread_local std::unordered_map<const std::type_info*, bool> seen;
+    return seen;
+}
+
+// A component as a T, or null. dynamic_cast walks the class tree comparing
+// type names, and look-ups run thousands of times a frame; its answer depends
+// only on the component's exact class, so it is kept per class (per thread).
+template <typename T>
+T* ComponentAs(Component* c) {
+    if constexpr (requires { static_cast<T*>(c); }) {
+        auto& seen = ClassesSeenAs<T>();
+        const std::type_info* type = &typeid(*c);
+        auto it = seen.find(type);
+        if (it == seen.end()) it = seen.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+        return it->second ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component
+    }
+}
 
 class GameObject : public Object {
 public:
@@ -27,13 +52,24 @@ public:
     void setTag(std::string t);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
     Transform* transform() const { return transform_; }
+
+    // Moves on whenever an object or a component comes or goes, or an
+    // object's activity changes: what FindObjectOfType's answer depends on.
+    static std::uint64_t structureVersion() { return structureVersion_; }
+    // Exact classes of the components alive now, with their counts: all of
+    // them, or only those on objects active in the hierarchy.
+    static const std::unordered_map<const std::type_info*, int>& liveClasses(bool includeInactive);
+    // False only when every class with live components (on active objects
+    // unless asked) is known not to be a T: a search can then stop at once.
+    template <typename T>
+    static bool MayHaveAny(bool includeInactive);
 
     template <typename T, typename... A>
     T* AddComponent(A&&... args) {
@@ -47,14 +83,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its children depth first. Inactive objects are
@@ -93,6 +129,10 @@ private:
     friend class Transform;
     friend class Component;
     explicit GameObject(std::string name);
+    static void StructureChanged() { ++structureVersion_; }
+    // Counts a component in (delta 1) or out (-1) of the class counts,
+    // `active` telling whether its object is active in the hierarchy.
+    static void CountClass(const Component* c, int delta, bool active);
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy(bool parentActive);
     void Place(Vec3 position, Quat rotation, Transform* parent);
@@ -107,6 +147,7 @@ private:
     std::uint32_t tagEpoch_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint64_t structureVersion_ = 1;
 };
 
 // Template definitions that need GameObject complete; Component declares its
@@ -152,6 +193,20 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+template <typename T>
+bool GameObject::MayHaveAny(bool includeInactive) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const auto& seen = ClassesSeenAs<T>();
+        for (const auto& [type, count] : liveClasses(includeInactive)) {
+            const auto it = seen.find(type);
+            if (it == seen.end() || it->second) return true;
+        }
+        return false;
+    } else {
+        return true;
+    }
+}
+
 // First component of type T on an active object (or any object when asked),
 // in creation order.
 template <typename T>
@@ -169,19 +224,46 @@ GameObject* GameObject::InstantiateWith(Builder&& build, Vec3 position, Quat rot
 
 template <typename T>
 T* FindObjectOfType(bool includeInactive) {
-    for (GameObject* go : Engine::Get().objects()) {
-        if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-        if (auto* t = go->GetComponent<T>()) return t;
-    }
-    return nullptr;
+    // Callers poll it (has a screen opened? once a frame) and a search casts
+    // every component of the scene, so the answer is kept until the scene's
+    // structure changes; it is never kept across a destruction.
+    static std::uint64_t searched[2] = {0, 0};
+    static T* found[2] = {nullptr, nullptr};
+    const int k = includeInactive ? 1 : 0;
+    if (searched[k] == GameObject::structureVersion()) return found[k];
+    T* result = nullptr;
+    if (GameObject::MayHaveAny<T>(includeInactive))
+        for (GameObject* go : Engine::Get().objects()) {
+            // Skipped objects are still asked: what their classes are tells
+            // MayHaveAny next time, so a scene without a T is not walked again.
+            const bool skipped = go->destroyRequested() || (!includeInactive && !go->activeInHierarchy());
+            for (const auto& c : go->components())
+                if (T* t = ComponentAs<T>(c.get()); t && !skipped) {
+                    result = t;
+                    break;
+                }
+            if (result) break;
+        }
+    searched[k] = GameObject::structureVersion();
+    found[k] = result;
+    return result;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
-    std::vector<T*> out;
-    for (GameObject* go : Engine::Get().objects()) {
-        if (go->destroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-        for (auto* t : go->GetComponents<T>()) out.push_back(t);
+    // Kept like FindObjectOfType's answer: interface code asks every frame.
+    static std::uint64_t searched[2] = {0, 0};
+    static std::vector<T*> found[2];
+    const int k = includeInactive ? 1 : 0;
+    if (searched[k] != GameObject::structureVersion()) {
+        found[k].clear();
+        if (GameObject::MayHaveAny<T>(includeInactive))
+            for (GameObject* go : Engine::Get().objects()) {
+                const bool skipped = go->destroyRequested() || (!includeInactive && !go->activeInHierarchy());
+                for (const auto& c : go->components())
+                    if (auto* t = ComponentAs<T>(c.get()); t && !skipped) found[k].push_back(t);
+            }
+        searched[k] = GameObject::structureVersion();
     }
-    return out;
+    return found[k];
 }

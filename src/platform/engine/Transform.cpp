@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TransformChanges.h"
 
 namespace {
 std::uint64_t& StampCounter() {
@@ -11,19 +12,24 @@ std::uint64_t& StampCounter() {
 }
 }  // namespace
 
-#define TOUCH() (stamp_ = ++StampCounter())
+Transform::~Transform() { TransformChanges::Forget(this); }
+
+void Transform::Touch() {
+    stamp_ = ++StampCounter();
+    TransformChanges::NoteMoved(this);
+}
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    TOUCH();
+    Touch();
 }
 void Transform::setLocalRotation(Quat q) {
     localRotation_ = q;
-    TOUCH();
+    Touch();
 }
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
-    TOUCH();
+    Touch();
 }
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -42,15 +48,11 @@ Vec3 Transform::position() const {
     return worldPosition_;
 }
 
-void Transform::setPosition(Vec3 p) {
-    setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::setRotation(Quat q) {
-    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-}
+void Transform::setRotation(Quat q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
@@ -86,9 +88,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         setRotation(worldRot);
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        setLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
+        setLocalScale(
+            {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
-    TOUCH();
+    Touch();
     gameObject()->UpdateActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
 }
 

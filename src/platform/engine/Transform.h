@@ -9,6 +9,8 @@
 
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
@@ -54,6 +56,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class TransformChanges;
+
+    void Touch();
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
@@ -65,4 +70,7 @@ private:
     // positions are read far more often than they change.
     mutable std::uint64_t positionStamp_ = 0;
     mutable Vec3 worldPosition_{0, 0, 0};
+    // Components told when this transform or a parent changes (TransformChanges).
+    Component* watchers_ = nullptr;
+    std::uint64_t notedEpoch_ = 0;
 };

@@ -35,13 +35,13 @@ public:
     // This collider alone, at its current pose (pointer views test their own
     // colliders this way). Not hit while the collider is disabled.
     bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance) const;
+    // The shape in world space for the transform's current pose and scale
+    // (what the physics world holds once it has synced).
+    virtual physics::Shape WorldShape() const = 0;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-    // The shape in world space for the transform's current pose and scale.
-    virtual physics::Shape WorldShape() const = 0;
     // Shape setters of the derived colliders call this.
     void ShapeChanged();
     // Scale factor for round shapes: the largest component of the lossy scale.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TransformChanges.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsDispatch.h"
@@ -38,7 +39,9 @@ Rigidbody* PhysicsSystem::BodyFor(const Collider* c) {
     return nullptr;
 }
 
-PhysicsSystem::PhysicsSystem() { world_.SetLayerLookup({&LiveLayer, this}); }
+PhysicsSystem::PhysicsSystem() : changes_(TransformChanges::Open()) {
+    world_.SetLayerLookup({&LiveLayer, this});
+}
 
 PhysicsSystem& PhysicsSystem::Get() {
     // Never destroyed: components may still leave it while the program ends.
@@ -74,11 +77,13 @@ void PhysicsSystem::Register(Collider* c) {
     c->listSlot_ = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back({c->transform(), c->transform()->WorldStamp(), c});
     c->syncedParent_ = c->transform()->parent();
+    TransformChanges::Watch(c, changes_);
     if (Rigidbody* rb = BodyFor(c)) AttachTo(c, rb);
 }
 
 void PhysicsSystem::Unregister(Collider* c, bool deliverExits) {
     if (!c->handle_.valid()) return;
+    TransformChanges::Unwatch(c);
     DetachFromBody(c);
     const std::size_t from = exits_.size();
     world_.RemoveCollider(c->handle_, deliverExits ? &exits_ : nullptr);
@@ -181,8 +186,16 @@ void PhysicsSystem::SyncChanged(Collider* c, std::uint64_t stamp) {
 
 void PhysicsSystem::SyncTransforms() {
     for (Rigidbody* rb : loneBodies_) SyncBody(rb);
-    // By index: a re-attachment may register nothing, but keep it simple and safe.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    // Only colliders whose transform (or a parent) changed are looked at, in
+    // the order of the list of all colliders, as a full scan would meet them.
+    TransformChanges::Take(changes_, moved_);
+    movedSlots_.clear();
+    for (Component* m : moved_) {
+        const auto* c = static_cast<const Collider*>(m);
+        if (c->handle_.valid()) movedSlots_.push_back(c->listSlot_);
+    }
+    std::sort(movedSlots_.begin(), movedSlots_.end());
+    for (const std::uint32_t i : movedSlots_) {
         const std::uint64_t stamp = entries_[i].transform->WorldStamp();
         if (stamp != entries_[i].stamp) SyncChanged(entries_[i].collider, stamp);
     }

@@ -2,8 +2,10 @@
 // idempotent; colliders and rigidbodies install it when they first enable), it
 // runs inside every physics step, after FixedUpdate:
 //   1. sync: transforms that changed since the last step are copied into the
-//      world. Transform::WorldStamp tells which, so a resting prop costs one
-//      comparison; layers are read from the objects whenever they are needed;
+//      world. The colliders watch their transforms (TransformChanges), so a
+//      resting prop costs nothing; Transform::WorldStamp then tells whether a
+//      listed one really moved. Layers are read from the objects whenever
+//      they are needed;
 //   2. the world steps: bodies fall and rest, contacts are found;
 //   3. moved bodies write their positions back to their transforms;
 //   4. contacts are delivered: for a pair (A, B), OnTriggerEnter/Stay/Exit(B)
@@ -28,6 +30,7 @@ class Collider;
 class Rigidbody;
 class CharacterController;
 class Transform;
+class Component;
 
 class PhysicsSystem {
 public:
@@ -38,7 +41,9 @@ public:
     physics::World& world() { return world_; }
     // The component behind a world collider, or null.
     Collider* ColliderOf(physics::ColliderHandle h) const;
-    Collider* ColliderAt(std::uint32_t index) const { return index < byIndex_.size() ? byIndex_[index] : nullptr; }
+    Collider* ColliderAt(std::uint32_t index) const {
+        return index < byIndex_.size() ? byIndex_[index] : nullptr;
+    }
     // Brings the world up to date with the transforms now, as the step does first.
     void SyncTransforms();
     // One physics step; the engine calls it through its physics hooks.
@@ -94,4 +99,7 @@ private:
     // moved them, so they are checked on their own.
     std::vector<Rigidbody*> loneBodies_;
     std::vector<physics::ContactEvent> exits_;  // a stack: exits can nest
+    int changes_;                               // our TransformChanges channel
+    std::vector<Component*> moved_;             // reused by every sync
+    std::vector<std::uint32_t> movedSlots_;
 };

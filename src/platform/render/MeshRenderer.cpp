@@ -6,25 +6,50 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/RendererVisibility.h"
 
+namespace {
+enum MeshShape { kUnitBox, kUpright, kPlane, kQuad };
+
+// Names are told apart by length first: the common case, a model name, is
+// settled without comparing characters.
+int ShapeOf(const std::string& mesh) {
+    switch (mesh.size()) {
+        case 4:
+            return mesh == "quad" ? kQuad : kUnitBox;
+        case 5:
+            return mesh == "plane" ? kPlane : kUnitBox;
+        case 7:
+            return mesh == "capsule" ? kUpright : kUnitBox;
+        case 8:
+            return mesh == "cylinder" ? kUpright : kUnitBox;
+        default:
+            return kUnitBox;
+    }
+}
+}  // namespace
+
 Vec3 MeshRenderer::LocalBoundsSize() const {
     if (boundsSize != Vec3{0, 0, 0}) return boundsSize;
-    if (mesh == "cylinder" || mesh == "capsule") return {1, 2, 1};
-    if (mesh == "plane") return {10, 0, 10};
-    if (mesh == "quad") return {1, 1, 0};
-    return {1, 1, 1};  // box, sphere, cone and models
+    switch (ShapeOf(mesh)) {
+        case kUpright:
+            return {1, 2, 1};
+        case kPlane:
+            return {10, 0, 10};
+        case kQuad:
+            return {1, 1, 0};
+        default:
+            return {1, 1, 1};  // box, sphere, cone and models
+    }
 }
+
+int MeshRenderer::MeshShape() const { return ShapeOf(mesh); }
 
 bool MeshRenderer::RefreshWorldBounds() const {
     const std::uint64_t stamp = transform()->WorldStamp();
-    // The mesh's name only counts while no bounds size is given; comparing it
-    // every frame for every renderer showed in profiles.
-    if (stamp == boundsStamp_ && boundsSize == boundsSizeSeen_ && boundsCenter == boundsCenterSeen_ &&
-        (boundsSize != Vec3{0, 0, 0} || mesh == meshSeen_))
-        return false;
+    if (stamp == boundsStamp_ && !BoundsDataChanged()) return false;
     boundsStamp_ = stamp;
     boundsSizeSeen_ = boundsSize;
     boundsCenterSeen_ = boundsCenter;
-    meshSeen_ = mesh;
+    meshShapeSeen_ = ShapeOf(mesh);
     worldCenter_ = transform()->TransformPoint(boundsCenter);
     const Vec3 s = transform()->lossyScale();
     const Vec3 half = LocalBoundsSize() * 0.5f * Vec3{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};

@@ -24,6 +24,10 @@ public:
     // the generated shape named by `mesh` (1 x 1 x 1 for other meshes).
     Vec3 boundsSize{0, 0, 0};
     Vec3 boundsCenter{0, 0, 0};
+    // Where something well in front of it hides it, the window draws it
+    // again as a see-through flat shape, so a character behind a wall or a
+    // building can still be followed.
+    bool showWhenHidden = false;
 
     // Whether some enabled camera saw it at the last render step. The object
     // receives the messages "OnBecameVisible" and "OnBecameInvisible" when
@@ -46,6 +50,14 @@ private:
     // visibility asks for them for every renderer every frame. True when
     // they were worked out again.
     bool RefreshWorldBounds() const;
+    // Whether the bounds data (size, centre, or the mesh while no size is
+    // given) differs from what the world bounds were worked out from: reads
+    // only this component, so a pass may ask it of every resting renderer.
+    bool BoundsDataChanged() const {
+        return boundsSize != boundsSizeSeen_ || boundsCenter != boundsCenterSeen_ ||
+               (boundsSize == Vec3{0, 0, 0} && MeshShape() != meshShapeSeen_);
+    }
+    int MeshShape() const;
     // Counts the refreshes: the visibility pass compares it with the count it
     // last placed the renderer at (drawing refreshes the bounds too).
     mutable std::uint64_t boundsVersion_ = 0;
@@ -61,7 +73,12 @@ private:
     mutable std::uint64_t boundsStamp_ = 0;
     mutable Vec3 boundsSizeSeen_{-1, -1, -1};
     mutable Vec3 boundsCenterSeen_{0, 0, 0};
-    mutable std::string meshSeen_;
+    // Which of the generated shapes' bounds the mesh's name stands for (see
+    // LocalBoundsSize): only that matters for the bounds, and it is cheaper
+    // to compare than the name.
+    mutable int meshShapeSeen_ = -1;
+    // Put on the visibility pass's change list since its last pass.
+    bool look_ = false;
     mutable Vec3 worldCenter_{0, 0, 0};
     mutable float worldRadius_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformChanges.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,6 +26,10 @@ struct State {
     std::vector<CameraView> views;
     std::vector<Flip> flips;
     bool sending = false;
+    // Renderers to look at this pass: moved, changed layer, new, or not
+    // resting in a cell yet (those put themselves back on the list).
+    int changes = TransformChanges::Open();
+    std::vector<Component*> taken;
 };
 
 State& TheState() {
@@ -41,6 +46,7 @@ void RendererVisibility::Add(MeshRenderer* r) {
     r->slot_ = static_cast<int>(s.renderers.size());
     r->versionPlaced_ = 0;  // tested one by one until it rests
     s.renderers.push_back(r);
+    TransformChanges::Watch(r, s.changes);
     auto hook = Delegate<>::Bind<&RendererVisibility::Run>();
     if (!Engine::Get().renderHooks.Contains(hook)) Engine::Get().renderHooks.Add(hook);
 }
@@ -48,6 +54,7 @@ void RendererVisibility::Add(MeshRenderer* r) {
 void RendererVisibility::Remove(MeshRenderer* r) {
     State& s = TheState();
     if (r->slot_ < 0) return;
+    TransformChanges::Unwatch(r);
     s.renderers[static_cast<std::size_t>(r->slot_)] = nullptr;
     ++s.holes;
     if (r->cell_ >= 0) s.grid.Remove(r, r->visible_);
@@ -87,11 +94,16 @@ void RendererVisibility::Run() {
     };
 
     // Renderers that moved (or are new) are tested on their own; the ones
-    // that rest join a cell and are judged with it below.
+    // that rest join a cell and are judged with it below. A resting renderer
+    // costs a look at its own bounds data: its transform and object are only
+    // read when the change list names it (moved, new layer, not resting yet).
+    TransformChanges::Take(s.changes, s.taken);
+    for (Component* c : s.taken) static_cast<MeshRenderer*>(c)->look_ = true;
     const std::size_t listed = s.renderers.size();
     for (std::size_t i = 0; i < listed; ++i) {
         MeshRenderer* r = s.renderers[i];
-        if (!r) continue;
+        if (!r || (!r->look_ && !r->BoundsDataChanged())) continue;
+        r->look_ = false;
         r->RefreshWorldBounds();
         const int layer = r->gameObject()->layer();
         const bool moved = r->boundsVersion_ != r->versionPlaced_ || layer != r->layerSeen_;
@@ -104,6 +116,7 @@ void RendererVisibility::Run() {
             continue;
         }
         flip(r, SeenByAny(s.views, r->worldCenter_, r->worldRadius_, layer));
+        TransformChanges::Enlist(r);  // looked at again until it rests in a cell
     }
 
     for (VisibilityGrid::Cell& cell : s.grid.cells()) {

@@ -9,7 +9,10 @@
 //
 // Most renderers rest: those are kept in a grid whose cells are judged as a
 // whole where a view covers them or misses them, and only renderers that
-// moved are tested one by one. Messages go out in the order the renderers
+// moved are tested one by one. Renderers watch their transforms
+// (TransformChanges): a pass reads the transform and object only of the ones
+// that moved, changed layer or do not rest in a cell yet; the others cost a
+// look at their own bounds data (which may be edited in place). Messages go out in the order the renderers
 // were enabled, worked out from the state at the start of the pass.
 #pragma once
 #include <vector>

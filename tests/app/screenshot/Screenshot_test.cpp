@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 640, kHeight = 360;
 // Past the countdown, with the autopilot eating: ranking, labels and the
 // player's growth are all on screen by then.
-constexpr int kFrames = 420;
+constexpr int kFrames = 360;
 
 struct Picture {
     int width = 0, height = 0;

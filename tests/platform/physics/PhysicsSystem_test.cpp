@@ -1,6 +1,9 @@
 // Trigger contacts delivered to components through the engine's physics steps.
 #include "platform/physics/PhysicsSystem.h"
 
+#include <random>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -187,4 +190,61 @@ TEST_F(PhysicsSystemTest, SameScenarioTwiceGivesTheSameCallsInTheSameOrder) {
     const Lines first = run();
     EXPECT_GT(first.size(), 100u);
     EXPECT_EQ(first, run());
+}
+
+// The sync copies only transforms that changed; after any mix of moves,
+// turns, scalings, re-parentings and moved holders, the world must hold what
+// copying every collider would give.
+TEST_F(PhysicsSystemTest, SyncOfChangedTransformsMatchesCopyingEveryCollider) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> u(-1, 1);
+    std::vector<GameObject*> holders;
+    for (int h = 0; h < 4; ++h) holders.push_back(Object("holder", {u(rng) * 20, 0, u(rng) * 20}));
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 300; ++i) {
+        Transform* parent = holders[static_cast<std::size_t>(i) % holders.size()]->transform();
+        if (i % 3 == 0)
+            colliders.push_back(Ball("ball", {u(rng) * 30, 0, u(rng) * 30}, 0.5f, i % 2 == 0, parent));
+        else
+            colliders.push_back(Box("box", {u(rng) * 30, 0, u(rng) * 30}, {1, 2, 1}));
+        if (i % 5 == 0) colliders.back()->transform()->SetParent(parent);
+    }
+    PhysicsSystem& system = PhysicsSystem::Get();
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int k = 0; k < 20; ++k) {
+            Transform* t = colliders[rng() % colliders.size()]->transform();
+            switch (rng() % 5) {
+                case 0:
+                    t->Translate({u(rng), 0, u(rng)});
+                    break;
+                case 1:
+                    t->setEulerAngles({0, u(rng) * 180, 0});
+                    break;
+                case 2:
+                    t->setLocalScale(Vec3{1 + std::abs(u(rng))});
+                    break;
+                case 3:
+                    t->SetParent(holders[rng() % holders.size()]->transform());
+                    break;
+                default:
+                    t->SetParent(nullptr);
+                    break;
+            }
+        }
+        if (frame % 10 == 0) holders[rng() % holders.size()]->transform()->Translate({u(rng) * 3, 0, 0});
+        Frame();
+        system.SyncTransforms();
+        int checked = 0;
+        for (std::uint32_t slot = 0; slot < system.world().colliderSlots(); ++slot) {
+            const Collider* c = system.ColliderAt(slot);
+            if (!c || !system.world().colliderAt(slot).alive) continue;
+            const physics::Shape want = c->WorldShape();
+            const physics::Shape& got = system.world().colliderAt(slot).shape;
+            ASSERT_LT(glm::length(got.center - want.center), 1e-4f) << "slot " << slot << " frame " << frame;
+            ASSERT_LT(glm::length(got.halfExtents - want.halfExtents), 1e-4f) << slot;
+            ASSERT_NEAR(got.radius, want.radius, 1e-4f) << slot;
+            ++checked;
+        }
+        ASSERT_EQ(checked, static_cast<int>(colliders.size()));
+    }
 }

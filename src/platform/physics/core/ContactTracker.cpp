@@ -4,8 +4,41 @@
 
 namespace physics {
 
+// Thousands of pairs a step (100 000 colliders have about 10 000) sort in
+// linear time by 11-bit digits, counted for all digits in one read and
+// skipping the digits every key shares (the high bits of slot numbers); few
+// pairs sort as usual.
+void ContactTracker::SortPairs() {
+    constexpr std::size_t kRadixFrom = 1024;
+    constexpr int kBits = 11;
+    constexpr int kDigits = (64 + kBits - 1) / kBits;
+    constexpr std::uint64_t kMask = (1u << kBits) - 1;
+    const std::size_t n = current_.size();
+    if (n < kRadixFrom) {
+        std::sort(current_.begin(), current_.end());
+        return;
+    }
+    counts_.assign(static_cast<std::size_t>(kDigits) << kBits, 0);
+    for (const std::uint64_t k : current_)
+        for (int d = 0; d < kDigits; ++d)
+            ++counts_[(static_cast<std::size_t>(d) << kBits) + ((k >> (d * kBits)) & kMask)];
+    scratch_.resize(n);
+    for (int d = 0; d < kDigits; ++d) {
+        std::uint32_t* count = &counts_[static_cast<std::size_t>(d) << kBits];
+        if (count[(current_[0] >> (d * kBits)) & kMask] == n) continue;  // one value for all keys
+        std::uint32_t sum = 0;
+        for (std::size_t v = 0; v <= kMask; ++v) {
+            const std::uint32_t c = count[v];
+            count[v] = sum;
+            sum += c;
+        }
+        for (const std::uint64_t k : current_) scratch_[count[(k >> (d * kBits)) & kMask]++] = k;
+        current_.swap(scratch_);
+    }
+}
+
 void ContactTracker::EndStep(std::vector<PairChange>& changes) {
-    std::sort(current_.begin(), current_.end());
+    SortPairs();
     current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
     std::size_t i = 0;
     std::size_t j = 0;

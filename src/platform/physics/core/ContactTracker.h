@@ -39,8 +39,12 @@ private:
         return {phase, static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
     }
 
+    void SortPairs();
+
     std::vector<std::uint64_t> live_;     // pairs touching after the last step
     std::vector<std::uint64_t> current_;  // pairs found in this step
+    std::vector<std::uint64_t> scratch_;  // for sorting current_
+    std::vector<std::uint32_t> counts_;
 };
 
 }  // namespace physics

@@ -22,11 +22,16 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
+uniform vec3 uForward;
+uniform float uPull;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
+    // The hidden-shape pass draws nearer the camera by uPull, so that only
+    // what stands that far in front hides it, never the character's own parts.
+    world.xyz -= uForward * uPull;
     // Normals through a rotation-and-scale matrix: divide by the squared scale
     // of each axis, which is the inverse transpose without inverting.
     mat3 m = mat3(iModel);
@@ -49,8 +54,13 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
+uniform float uPull;
 out vec4 fragColor;
 void main() {
+    if (uPull > 0.0) {
+        fragColor = vec4(mix(vColor.rgb, vec3(1.0), 0.35), 0.55);
+        return;
+    }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     // Wrapped diffuse: the shade turns away from the sun gently, so low-poly
@@ -68,6 +78,9 @@ constexpr Color kSky{0.62f, 0.80f, 0.95f, 1};
 // Fog for perspective views: clear around the player, hazy at the far walls.
 constexpr float kFogStart = 45.0f, kFogEnd = 170.0f;
 constexpr float kOpaque = 0.995f;
+// How far in front of a character something must stand to count as hiding
+// it: more than a big character is deep, less than a wall's distance.
+constexpr float kHiddenPull = 1.6f;
 
 void Fill(MeshInstance& out, const Mat4& model, const Color& c) {
     std::memcpy(out.model, glm::value_ptr(model), sizeof(out.model));
@@ -88,6 +101,8 @@ bool SceneRenderer::Init() {
     uEye_ = program_.Location("uEye");
     uFogColor_ = program_.Location("uFogColor");
     uFog_ = program_.Location("uFog");
+    uForward_ = program_.Location("uForward");
+    uPull_ = program_.Location("uPull");
     glGenBuffers(1, &instanceBuffer_);
     sphere_ = meshes_.IndexOf("sphere");
     return true;
@@ -116,6 +131,7 @@ Mat4 SceneRenderer::Projection(const Camera& c, const Rect& viewport) const {
 
 void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 eye, Vec3 forward) {
     for (auto& list : opaque_) list.clear();
+    for (auto& list : hidden_) list.clear();
     transparent_.clear();
     for (MeshRenderer* r : RendererVisibility::renderers()) {
         if (!r || !RendererVisibility::SeenBy(*r, camera)) continue;
@@ -126,6 +142,10 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
         const Mat4 model = r->transform()->localToWorldMatrix();
         if (color.a >= kOpaque) {
             Fill(opaque_[static_cast<std::size_t>(mesh)].emplace_back(), model, color);
+            if (r->showWhenHidden) {
+                if (static_cast<std::size_t>(mesh) >= hidden_.size()) hidden_.resize(meshes_.size());
+                Fill(hidden_[static_cast<std::size_t>(mesh)].emplace_back(), model, color);
+            }
         } else {
             Sorted& s = transparent_.emplace_back();
             s.depth = glm::dot(Vec3(model[3]) - eye, forward);
@@ -149,11 +169,16 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
 void SceneRenderer::Upload() {
     upload_.clear();
     ranges_.clear();
-    for (std::size_t m = 0; m < opaque_.size(); ++m) {
-        if (opaque_[m].empty()) continue;
-        ranges_.push_back({static_cast<int>(m), upload_.size(), opaque_[m].size()});
-        upload_.insert(upload_.end(), opaque_[m].begin(), opaque_[m].end());
-    }
+    const auto byMesh = [this](const std::vector<std::vector<MeshInstance>>& lists) {
+        for (std::size_t m = 0; m < lists.size(); ++m) {
+            if (lists[m].empty()) continue;
+            ranges_.push_back({static_cast<int>(m), upload_.size(), lists[m].size()});
+            upload_.insert(upload_.end(), lists[m].begin(), lists[m].end());
+        }
+    };
+    byMesh(hidden_);
+    hiddenRanges_ = ranges_.size();
+    byMesh(opaque_);
     opaqueRanges_ = ranges_.size();
     // Neighbours in depth order that share a mesh still go in one draw.
     for (const Sorted& s : transparent_) {
@@ -187,6 +212,8 @@ void SceneRenderer::SetUniforms(const Camera& camera, const FrameScan& scan, con
     program_.Set(uSky_, Vec3{0.40f, 0.44f, 0.52f});
     program_.Set(uGround_, Vec3{0.30f, 0.27f, 0.24f});
     program_.Set(uEye_, eye);
+    program_.Set(uForward_, camera.transform()->forward());
+    program_.Set(uPull_, 0.0f);
     const Color fog = ClearColorOf(camera);
     program_.Set(uFogColor_, Vec3{fog.r, fog.g, fog.b});
     // A top-down map has no horizon to fade into.
@@ -216,12 +243,25 @@ void SceneRenderer::Draw(const Camera& camera, const FrameScan& scan, const Rect
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (std::size_t i = 0; i < ranges_.size(); ++i) {
-        if (i == opaqueRanges_) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
+    DrawRanges(hiddenRanges_, opaqueRanges_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawRanges(opaqueRanges_, ranges_.size());
+    // Last, over everything drawn: the hidden parts of characters, where the
+    // nearest surface lies well in front of them.
+    glDepthFunc(GL_GREATER);
+    program_.Set(uPull_, kHiddenPull);
+    DrawRanges(0, hiddenRanges_);
+    program_.Set(uPull_, 0.0f);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawRanges(std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
         const Range& r = ranges_[i];
         GpuMesh& mesh = meshes_.Get(r.mesh);
         mesh.DrawInstanced(instanceBuffer_, r.first, r.count);
@@ -229,7 +269,4 @@ void SceneRenderer::Draw(const Camera& camera, const FrameScan& scan, const Rect
         stats_.instances += static_cast<int>(r.count);
         stats_.triangles += mesh.triangles() * r.count;
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }

@@ -2,7 +2,9 @@
 // the scene's sun with a soft wrap-around shade and a sky/ground ambient,
 // faded into the sky colour with distance; the particles of running effects.
 // Opaque meshes go in one instanced draw per mesh; see-through ones (faded
-// props, particles) are sorted back to front after them.
+// props, particles) are sorted back to front after them. Renderers that ask
+// for it are drawn once more, last, as flat see-through shapes where
+// something well in front of them hides them.
 #pragma once
 #include <epoxy/gl.h>
 
@@ -51,6 +53,7 @@ private:
 
     void Collect(const Camera& camera, const FrameScan& scan, Vec3 eye, Vec3 forward);
     void Upload();
+    void DrawRanges(std::size_t first, std::size_t end);
     void SetUniforms(const Camera& camera, const FrameScan& scan, const Mat4& viewProjection, Vec3 eye);
     Mat4 Projection(const Camera& camera, const Rect& viewport) const;
 
@@ -60,11 +63,15 @@ private:
     std::size_t instanceCapacity_ = 0;
     int sphere_ = -1;
     std::vector<std::vector<MeshInstance>> opaque_;  // by mesh index
+    std::vector<std::vector<MeshInstance>> hidden_;  // shown where hidden, by mesh index
     std::vector<Sorted> transparent_;
     std::vector<MeshInstance> upload_;
     std::vector<Range> ranges_;
+    // ranges_ holds the hidden shapes, then the opaque meshes, then the
+    // see-through ones; these are where the first two end.
+    std::size_t hiddenRanges_ = 0;
     std::size_t opaqueRanges_ = 0;
     Stats stats_;
     GLint uViewProjection_ = -1, uLightDir_ = -1, uLightColor_ = -1, uSky_ = -1, uGround_ = -1, uEye_ = -1,
-          uFogColor_ = -1, uFog_ = -1;
+          uFogColor_ = -1, uFog_ = -1, uForward_ = -1, uPull_ = -1;
 };

@@ -4,7 +4,7 @@
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-asan test-tsan fuzz durability release package bench format clean
+.PHONY: deps configure build play test asan test-asan test-tsan fuzz durability release package bench format clean
 
 deps:
 	@scripts/install-deps
@@ -28,22 +28,27 @@ play: build/build.ninja
 test: build
 	@ctest --preset dev -j $(JOBS) $(CTEST_ARGS)
 
-test-asan: build-asan/build.ninja
+# ASan+UBSan over the whole suite, built with clang: the same build holds the
+# libFuzzer programs (make fuzz), so CI compiles the game under sanitizers
+# once for both.
+asan: build-asan/build.ninja
 	@cmake --build --preset asan -j $(JOBS)
+
+test-asan: asan
 	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
 
-# The threaded parts (preference store, SDK workers, log); the window tests
-# under the thread sanitizer only take long.
+# The threaded parts (SDK workers, the main-thread queue, game services): only
+# their test programs (the folders named threads) are built and run.
+TSAN_TARGETS := $(shell find tests -type d -name threads | sort | sed 's|^tests/|test_|; s|/|_|g')
 test-tsan: build-tsan/build.ninja
-	@cmake --build --preset tsan -j $(JOBS)
-	@ctest --preset tsan -j $(JOBS) -LE 'screenshot' $(CTEST_ARGS)
+	@cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)
+	@ctest --preset tsan -j $(JOBS) -L threads $(CTEST_ARGS)
 
-# Every parser under libFuzzer (clang), FUZZ_SECONDS each over its seed corpus.
+# Every parser under libFuzzer, FUZZ_SECONDS each over its seed corpus.
 FUZZ_SECONDS ?= 60
-fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOBBLE_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_all
-	@tests/fuzz/run-all build-fuzz $(FUZZ_SECONDS)
+fuzz: build-asan/build.ninja
+	@cmake --build --preset asan -j $(JOBS) --target fuzz_all
+	@tests/fuzz/run-all build-asan $(FUZZ_SECONDS)
 
 # Kill -9 at random moments, then check the store and the progress: TRIALS times.
 TRIALS ?= 20
@@ -80,4 +85,4 @@ format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	@rm -rf build build-release build-asan build-tsan build-fuzz
+	@rm -rf build build-release build-asan build-tsan

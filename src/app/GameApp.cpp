@@ -131,6 +131,15 @@ int RunHeadless(const Options& o, MatchReporter& reporter) {
                        GameState::currentMode() == GameMode::battle ? "battle" : "normal",
                        GameState::GetMapName(), scene);
 }
+
+// A run refused after the start-up hooks ran undoes what they made (the
+// persistent objects), closes the store and the log, as the normal end does.
+int EndEarly(int code) {
+    PlayerPrefs::Close();
+    Engine::Get().Shutdown();
+    Log::Close();
+    return code;
+}
 }  // namespace
 
 int RunGame(const Options& given) {
@@ -217,7 +226,7 @@ int RunGame(const Options& given) {
                                                : FirstScene();
     if (!SceneManager::Has(scene)) {
         std::cerr << "gobble: unknown scene '" << scene << "'\n";
-        return 2;
+        return EndEarly(2);
     }
 
     bool headless = o.headless;
@@ -232,20 +241,20 @@ int RunGame(const Options& given) {
     window.recordHeader = RecordHeader(o, scene);
     if (headless && !o.screenshot.empty()) {
         std::cerr << "gobble: --screenshot draws in a window; leave out --headless\n";
-        return 2;
+        return EndEarly(2);
     }
     if (headless && !o.record.empty()) {
         std::cerr << "gobble: --record writes what you do in the window; leave out --headless\n";
-        return 2;
+        return EndEarly(2);
     }
     if (!headless && !OpenWindow(window)) {
         if (!o.screenshot.empty()) {
             std::cerr << "gobble: --screenshot needs a display (try xvfb-run)\n";
-            return 1;
+            return EndEarly(1);
         }
         std::cerr << "gobble: no display to open a window on; run with --headless "
                      "(add --autoplay to watch the autopilot play)\n";
-        return 1;
+        return EndEarly(1);
     }
     Looks::Enable(!headless);  // models and HUD layout for the eye; headless scenes stay as they are
 #else
@@ -287,7 +296,8 @@ int RunGame(const Options& given) {
     GameServicesContent::CreatePersistent();
     if (o.autoplay) GameServicesAutopilot::Install();
     MatchWatch::Install(o.balance);
-    MatchReporter reporter(o.seed, o.balance);  // before the ad placement: it counts the ads shown at a match's end
+    MatchReporter reporter(o.seed,
+                           o.balance);  // before the ad placement: it counts the ads shown at a match's end
     // The advertising facade and its placement rules live for the whole run,
     // as they would from the start-up scene.
     GameObject::Create("Advertising")->AddComponent<Halvorn::Ads::Advertising>();

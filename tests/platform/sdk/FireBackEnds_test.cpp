@@ -102,11 +102,15 @@ TEST_F(HttpRemoteConfigTest, FailuresKeepTheActiveValues) {
     for (const Case& c : {Case{429, "{}", RemoteConfig::FetchFailureReason::Throttled},
                           Case{500, "{}", RemoteConfig::FetchFailureReason::Error},
                           Case{200, "{not json", RemoteConfig::FetchFailureReason::Error},
-                          Case{200, "[1,2]", RemoteConfig::FetchFailureReason::Error}}) {
+                          Case{200, "[1,2]", RemoteConfig::FetchFailureReason::Error},
+                          // Deep enough to overflow the stack of whatever writes it out again.
+                          Case{200, R"({"Obj":)" + std::string(300000, '[') + std::string(300000, ']') + "}",
+                               RemoteConfig::FetchFailureReason::Error}}) {
         Serve(c.status, c.doc);
         const Info info = FetchAndWait(config);
-        EXPECT_EQ(info.lastFetchStatus, RemoteConfig::LastFetchStatus::Failure) << c.status << c.doc;
-        EXPECT_EQ(info.lastFetchFailureReason, c.reason) << c.status << c.doc;
+        const std::string what = std::to_string(c.status) + " " + c.doc.substr(0, 20);
+        EXPECT_EQ(info.lastFetchStatus, RemoteConfig::LastFetchStatus::Failure) << what;
+        EXPECT_EQ(info.lastFetchFailureReason, c.reason) << what;
         EXPECT_FALSE(ActivateAndWait(config));
         EXPECT_EQ(config.GetValue("Count").longValue, 42);
     }

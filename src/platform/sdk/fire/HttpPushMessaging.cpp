@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/net/HttpClient.h"
+#include "platform/system/BoundedJson.h"
 #include "platform/system/DataFile.h"
 
 using json = nlohmann::json;
@@ -96,7 +97,7 @@ void HttpPushMessaging::Poll() {
     if (future.wait_for(std::chrono::seconds(7)) != std::future_status::ready) return;
     const HttpResponse response = future.get();
     if (!response.Succeeded()) return;
-    const json doc = json::parse(response.body, nullptr, false);
+    const json doc = BoundedJson::Parse(response.body);
     if (!doc.is_object() || !doc.contains("messages") || !doc["messages"].is_array()) return;
     for (const json& m : doc["messages"]) {
         if (!m.is_object() || !m.contains("data") || !m["data"].is_object()) continue;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/net/HttpClient.h"
+#include "platform/system/BoundedJson.h"
 #include "platform/system/DataFile.h"
 #include "platform/system/Log.h"
 
@@ -19,7 +20,7 @@ HttpRemoteConfig::HttpRemoteConfig(std::string url, std::filesystem::path dataDi
 }
 
 std::optional<std::map<std::string, std::string>> HttpRemoteConfig::ParseDocument(std::string_view text) {
-    const json doc = json::parse(text, nullptr, false);
+    const json doc = BoundedJson::Parse(text);
     if (!doc.is_object()) return std::nullopt;
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : doc.items())
@@ -116,7 +117,7 @@ std::optional<HttpRemoteConfig::Configuration> HttpRemoteConfig::Load(std::strin
     if (dataDir_.empty()) return std::nullopt;
     const auto text = DataFile::Read(dataDir_ / fileName);
     if (!text) return std::nullopt;
-    const json doc = json::parse(*text, nullptr, false);
+    const json doc = BoundedJson::Parse(*text);
     if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) return std::nullopt;
     auto values = ParseDocument(doc["values"].dump());
     if (!values) return std::nullopt;

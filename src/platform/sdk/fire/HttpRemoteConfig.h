@@ -14,8 +14,8 @@
 // assets take the server's values again.
 //
 // An empty URL fails every fetch as a network error. HTTP 429 fails as
-// Throttled, every other failure (network, status, malformed document) as
-// Error. Status is Pending while a fetch runs.
+// Throttled, every other failure (network, status, malformed document, one
+// nested deeper than BoundedJson allows) as Error. Status is Pending while a fetch runs.
 #pragma once
 #include <chrono>
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
 #include "match/CharacterDecor.h"
+#include "match/EffectPool.h"
 #include "match/MatchController.h"
 #include "match/MatchSetup.h"
 #include "match/MinimapCamera.h"
@@ -20,7 +21,6 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Collider.h"
@@ -270,7 +270,7 @@ void playerControl::Contact(Collider& other) {
         scoreAddEnemy();
         o->SendMessage("YouAreEaten");  // the bot's statistics count the kill
         GameObject::Destroy(o);
-        Resources::Instantiate("eat_fx", transform()->position(), math::Identity(), transform());
+        EffectPool::Spawn("eat_fx", transform()->position(), math::Identity(), transform());
         if (SoundPlayer* s = sr.get()) s->Play("kill");
     } else if (Swallows(SL, theirs, scoreLevel, mine, d)) {
         BeEaten();
@@ -281,7 +281,7 @@ void playerControl::Contact(Collider& other) {
 void playerControl::BeEaten() {
     GameState::gameEndType = GameEndType::Failed;
     if (MatchController* match = MatchController::Current()) match->gameOver();
-    Resources::Instantiate("dead_fx", transform()->position());
+    EffectPool::Spawn("dead_fx", transform()->position());
     gameOverDO = true;
     playerDead = true;
     if (GameObject* hero = heroModel.get()) hero->SetActive(false);

@@ -1,6 +1,7 @@
 #include "app/autoplay/Autopilot.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/autoplay/MenuPilot.h"
 #include "app/content/Templates.h"
@@ -30,6 +31,13 @@ constexpr double kBetweenPresses = 0.5;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// Without a camera everything counts as in sight.
+bool OnScreen(const Camera::Projector* view, Vec3 world) {
+    if (!view) return true;
+    const Vec3 v = view->WorldToViewportPoint(world);
+    return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
 float VisibleHeight(const GameObject& go) {
     const auto* r = go.GetComponent<MeshRenderer>();
     const float local = r ? r->LocalBoundsSize().y : 1.0f;
@@ -48,13 +56,6 @@ Autopilot* Autopilot::Install() {
 bool Autopilot::HoldsGameOver() {
     const Autopilot* pilot = instance_.get();
     return pilot && pilot->nextPress_ >= 0 && !pilot->screenDone_;
-}
-
-bool Autopilot::OnScreen(Vec3 world) const {
-    const Camera* cam = Camera::main();
-    if (!cam) return true;
-    const Vec3 v = cam->WorldToViewportPoint(world);
-    return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
 }
 
 void Autopilot::Update() {
@@ -88,6 +89,10 @@ void Autopilot::Think(GameObject& me) {
     const float belly = CharacterShape::kBellyHeight * size;
     flee_ = {0, 0, 0};
     threats_.clear();
+    // A look sees thousands of children: the camera is read once for all of them.
+    std::optional<Camera::Projector> camera;
+    if (const Camera* cam = Camera::main()) camera = cam->projector();
+    const Camera::Projector* view = camera ? &*camera : nullptr;
     if (holder) {
         // First the bigger bots in sight: run from those close by, and keep
         // away from whatever lies near them.
@@ -96,7 +101,7 @@ void Autopilot::Think(GameObject& me) {
             if (go == &me || !go->CompareTag("enemy")) continue;
             const float theirs = child->lossyScale().x;
             const Vec3 there = child->position();
-            if (theirs <= size * kClearlyBigger || !OnScreen(there)) continue;
+            if (theirs <= size * kClearlyBigger || !OnScreen(view, there)) continue;
             const float danger = fleeRadius + 2.0f * theirs;
             threats_.push_back({there.x, there.z, danger});
             const Vec3 away = Flat(here - there);
@@ -115,14 +120,17 @@ void Autopilot::Think(GameObject& me) {
         for (Transform* child : holder->children()) {
             GameObject* go = child->gameObject();
             if (go == &me) continue;
+            // Only bots and props are worth anything; the rest is not looked at.
+            const bool bot = go->CompareTag("enemy");
+            if (!bot && !go->CompareTag("obj")) continue;
             const Vec3 there = child->position();
-            if (!OnScreen(there) || nearThreat(there)) continue;
+            if (!OnScreen(view, there) || nearThreat(there)) continue;
             const float d = std::max(glm::length(Flat(here - there)), 0.1f);
             float worth = 0;
-            if (go->CompareTag("enemy")) {
+            if (bot) {
                 const float theirs = child->lossyScale().x;
                 if (theirs < size * kClearlySmaller) worth = kBotWorth * theirs;
-            } else if (go->CompareTag("obj")) {
+            } else {
                 const float h = VisibleHeight(*go);
                 if (h < belly * 0.97f) worth = 0.5f + h;
             }

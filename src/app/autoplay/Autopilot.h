@@ -34,7 +34,6 @@ private:
     };
     void Think(GameObject& me);
     Vec2 Steer(GameObject& me);
-    bool OnScreen(Vec3 world) const;
     // On the game-over screen: takes the video offer when a video is ready,
     // closes ads that wait for a press, and plays again once the buttons show.
     void PlayGameOver(GameOverPanel& screen);

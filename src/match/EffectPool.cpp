@@ -27,20 +27,10 @@ int EffectPool::KindOf(std::string_view name) {
 }
 
 GameObject* EffectPool::Spawn(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
-    // Parking happens after the frame's destructions, when nothing the game
-    // runs can see the effect any more: where a destroyed one would be gone.
-    const auto park = Delegate<>::Bind<&EffectPool::ParkDue>();
-    CallbackList<>& hooks = Engine::Get().endOfFrameHooks;
-    if (!hooks.Contains(park)) hooks.Add(park);
-
     const int index = KindOf(name);
     Kind& kind = Kinds()[index];
-    while (!kind.parked.empty()) {
-        GameObject* go = kind.parked.back().get();
-        kind.parked.pop_back();
-        if (!Usable(go) || go->activeSelf()) continue;
+    if (GameObject* go = TakeParked(name)) {
         auto* timer = go->GetComponent<existTime>();
-        if (!timer) continue;
         Reset(kind, *go);
         Transform* t = go->transform();
         if (parent) t->SetParent(parent, false);
@@ -58,6 +48,26 @@ GameObject* EffectPool::Spawn(std::string_view name, Vec3 position, Quat rotatio
         timer->pool_ = index;
     }
     return go;
+}
+
+GameObject* EffectPool::TakeParked(std::string_view name) {
+    // Parking happens after the frame's destructions, when nothing the game
+    // runs can see the object any more: where a destroyed one would be gone.
+    const auto park = Delegate<>::Bind<&EffectPool::ParkDue>();
+    CallbackList<>& hooks = Engine::Get().endOfFrameHooks;
+    if (!hooks.Contains(park)) hooks.Add(park);
+
+    Kind& kind = Kinds()[KindOf(name)];
+    while (!kind.parked.empty()) {
+        GameObject* go = kind.parked.back().get();
+        kind.parked.pop_back();
+        if (Usable(go) && !go->activeSelf()) return go;
+    }
+    return nullptr;
+}
+
+void EffectPool::ParkAt(std::string_view name, GameObject& go, double due) {
+    Kinds()[KindOf(name)].due.push_back({&go, due});
 }
 
 bool EffectPool::ReturnAt(existTime& timer, double due) {

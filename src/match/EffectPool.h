@@ -1,11 +1,12 @@
 // Short-lived effects ("smoke_fx", "eat_fx", "dead_fx") by template name,
-// kept for reuse. Characters and props make one at every meal, and building
-// each from its template costs an object, its components and their lists:
-// in a crowded match most of the frame's heap traffic. A finished effect is
-// parked inactive at the end of the frame in which it would have been
-// destroyed, and the next one of its kind takes it back, set up as a fresh one
-// from its template would be (its pose, its scale and its particle settings).
-// Objects other than effects timed by existTime are never parked.
+// and other objects that live a fixed while (score pop-ups), kept for reuse.
+// Characters and props make one at every meal, and building each costs an
+// object, its components and their lists: in a crowded match most of the
+// frame's heap traffic. A finished one is parked inactive and detached at the
+// end of the frame in which it would have been destroyed, and the next one of
+// its kind takes it back. Effects come back set up as a fresh one from their
+// template would be (pose, scale and particle settings); of other kinds the
+// caller sets up what it takes. Effects not timed by existTime are not parked.
 #pragma once
 #include <string>
 #include <string_view>
@@ -27,7 +28,13 @@ public:
     // From existTime: whether `timer`'s object came from a pool, which then
     // parks it at the end of the first frame whose game time reaches `due`.
     static bool ReturnAt(existTime& timer, double due);
-    // Parked effects of a kind (for tests and probes).
+    // A parked object of `kind`, still inactive and detached, or null: the
+    // caller then makes one. Either way it hands it to ParkAt.
+    static GameObject* TakeParked(std::string_view kind);
+    // Parks `go` as a `kind` at the end of the first frame whose game time
+    // reaches `due`, where GameObject::Destroy(go, due - now) would free it.
+    static void ParkAt(std::string_view kind, GameObject& go, double due);
+    // Parked objects of a kind (for tests and probes).
     static int Parked(std::string_view name);
 
 private:

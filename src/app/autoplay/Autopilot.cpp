@@ -1,6 +1,7 @@
 #include "app/autoplay/Autopilot.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "app/autoplay/MenuPilot.h"
@@ -36,6 +37,30 @@ bool OnScreen(const Camera::Projector* view, Vec3 world) {
     if (!view) return true;
     const Vec3 v = view->WorldToViewportPoint(world);
     return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
+// Where the camera can see what stands on the map (the heights the bots'
+// index keeps props at): a rectangle of x and z around its view between those
+// heights, a unit wider for rounding. False when the view reaches the horizon.
+bool GroundInView(const Camera::Projector& view, Vec2& lo, Vec2& hi) {
+    constexpr float kLowest = -1.0f, kHighest = 2.0f, kSlack = 1.0f;
+    if (view.orthographic || view.position.y <= kHighest) return false;
+    const Quat toWorld = glm::conjugate(view.toCamera);
+    lo = Vec2{std::numeric_limits<float>::max()};
+    hi = -lo;
+    for (const float sx : {-1.0f, 1.0f})
+        for (const float sy : {-1.0f, 1.0f}) {
+            const Vec3 edge = toWorld * Vec3{sx * view.tanHalfFov * view.aspect, sy * view.tanHalfFov, 1};
+            if (edge.y > -1e-3f) return false;
+            for (const float y : {kLowest, kHighest}) {
+                const Vec3 p = view.position + edge * ((y - view.position.y) / edge.y);
+                lo = glm::min(lo, Vec2{p.x, p.z});
+                hi = glm::max(hi, Vec2{p.x, p.z});
+            }
+        }
+    lo -= kSlack;
+    hi += kSlack;
+    return true;
 }
 
 float VisibleHeight(const GameObject& go) {
@@ -93,10 +118,18 @@ void Autopilot::Think(GameObject& me) {
     std::optional<Camera::Projector> camera;
     if (const Camera* cam = Camera::main()) camera = cam->projector();
     const Camera::Projector* view = camera ? &*camera : nullptr;
-    if (holder) {
+    // Only what the camera can see counts: the holder's index hands over the
+    // children near the view, in child order, so that the draws below come
+    // as a walk over every child would make them.
+    const std::vector<Transform*>* children = holder ? &holder->children() : nullptr;
+    Vec2 lo, hi;
+    if (holder && view && GroundInView(*view, lo, hi))
+        if (ObjHolder* h = ObjHolder::Get(); h && h->transform() == holder && h->CollectNear(lo, hi, near_))
+            children = &near_;
+    if (children) {
         // First the bigger bots in sight: run from those close by, and keep
         // away from whatever lies near them.
-        for (Transform* child : holder->children()) {
+        for (Transform* child : *children) {
             GameObject* go = child->gameObject();
             if (go == &me || !go->CompareTag("enemy")) continue;
             const float theirs = child->lossyScale().x;
@@ -116,8 +149,8 @@ void Autopilot::Think(GameObject& me) {
     };
     GameObject* best = nullptr;
     float bestScore = 0;
-    if (holder) {
-        for (Transform* child : holder->children()) {
+    if (children) {
+        for (Transform* child : *children) {
             GameObject* go = child->gameObject();
             if (go == &me) continue;
             // Only bots and props are worth anything; the rest is not looked at.

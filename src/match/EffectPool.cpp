@@ -29,8 +29,9 @@ int EffectPool::KindOf(std::string_view name) {
 GameObject* EffectPool::Spawn(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
     const int index = KindOf(name);
     Kind& kind = Kinds()[index];
-    if (GameObject* go = TakeParked(name)) {
-        auto* timer = go->GetComponent<existTime>();
+    GameObject* parked = TakeParked(name);
+    if (auto* timer = parked ? parked->GetComponent<existTime>() : nullptr) {
+        GameObject* go = parked;
         Reset(kind, *go);
         Transform* t = go->transform();
         if (parent) t->SetParent(parent, false);
@@ -101,6 +102,7 @@ void EffectPool::ParkDue() {
 
 void EffectPool::Remember(Kind& kind, GameObject& go) {
     Fresh& f = kind.fresh;
+    f = Fresh{};
     f.scale = go.transform()->localScale();
     if (const auto* ps = go.GetComponent<ParticleSystem>()) {
         f.hasParticles = true;

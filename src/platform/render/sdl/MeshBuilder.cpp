@@ -67,8 +67,10 @@ void AddLathe(MeshData& m, const Row* rows, int count, int slices) {
             const auto a = first + static_cast<std::uint32_t>(r) * ring + static_cast<std::uint32_t>(i);
             const auto b = a + 1, c = a + ring, d = c + 1;
             // Rows go from the bottom up; angles turn clockwise seen from above.
-            AddTriangle(m, a, c, b);
-            AddTriangle(m, b, c, d);
+            // A row closed to a point (a pole, an apex) makes one of the two a
+            // sliver that covers no pixel but still costs the driver: left out.
+            if (rows[r].radius > 0) AddTriangle(m, a, c, b);
+            if (rows[r + 1].radius > 0) AddTriangle(m, b, c, d);
         }
     }
 }

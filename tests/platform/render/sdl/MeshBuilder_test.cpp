@@ -23,8 +23,8 @@ void ExpectExtents(const MeshData& m, Vec3 half, const char* name) {
     }
 }
 
-// Every triangle's winding (counter-clockwise from outside) agrees with its
-// vertices' normals, and on a closed shape centred at the origin the normals
+// Every triangle has an area and its winding (counter-clockwise from outside)
+// agrees with its vertices' normals, and on a closed shape centred at the origin the normals
 // point away from the centre.
 void ExpectOutwards(const MeshData& m, bool closed, const char* name) {
     int bad = 0;
@@ -32,7 +32,11 @@ void ExpectOutwards(const MeshData& m, bool closed, const char* name) {
         const auto& a = m.vertices[m.indices[i]];
         const Vec3 face =
             glm::cross(P(m.vertices[m.indices[i + 1]]) - P(a), P(m.vertices[m.indices[i + 2]]) - P(a));
-        if (glm::length(face) < 1e-9f) continue;  // a pole's sliver
+        // A sliver covers no pixel but costs the driver as much as a face.
+        if (glm::length(face) < 1e-9f) {
+            ++bad;
+            continue;
+        }
         if (glm::dot(face, N(a)) <= 0) ++bad;
         if (closed && glm::dot(N(a), P(a)) < -1e-4f) ++bad;
     }

@@ -133,11 +133,15 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
     for (auto& list : opaque_) list.clear();
     for (auto& list : hidden_) list.clear();
     transparent_.clear();
+    // A picture drawn into a texture (the minimap) is shown small: its round
+    // shapes need not be as fine as the main view's.
+    const bool coarse = !camera.targetTexture.empty();
     for (MeshRenderer* r : RendererVisibility::renderers()) {
         if (!r || !RendererVisibility::SeenBy(*r, camera)) continue;
         const Color color = r->material.color();
         if (color.a <= 0.002f) continue;
-        const int mesh = meshes_.IndexOf(r->mesh());
+        int mesh = meshes_.IndexOf(r->mesh());
+        if (coarse) mesh = meshes_.CoarseOf(mesh);
         if (static_cast<std::size_t>(mesh) >= opaque_.size()) opaque_.resize(meshes_.size());
         const Mat4 model = r->transform()->localToWorldMatrix();
         if (color.a >= kOpaque) {
@@ -153,12 +157,13 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
             Fill(s.instance, model, color);
         }
     }
+    const int particleMesh = coarse ? meshes_.CoarseOf(sphere_) : sphere_;
     for (const ParticleSystem* ps : scan.particles()) {
         if (!camera.LayerVisible(ps->gameObject()->layer())) continue;
         ParticleField::ForEach(*ps, [&](const ParticleField::Particle& p) {
             Sorted& s = transparent_.emplace_back();
             s.depth = glm::dot(p.position - eye, forward);
-            s.mesh = sphere_;
+            s.mesh = particleMesh;
             Fill(s.instance, glm::scale(glm::translate(Mat4(1), p.position), Vec3(p.size)), p.color);
         });
     }

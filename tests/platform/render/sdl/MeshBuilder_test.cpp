@@ -53,13 +53,30 @@ TEST(MeshBuilderTest, ShapesHaveTheirSizesAndFaceOutwards) {
                   {"cylinder", {0.5f, 1, 0.5f}, true}, {"capsule", {0.5f, 1, 0.5f}, true},
                   {"cone", {0.5f, 0.5f, 0.5f}, true},  {"plane", {5, 0, 5}, false},
                   {"quad", {0.5f, 0.5f, 0}, false},    {"ring", {0.5f, 0.5f, 0}, false}};
-    for (const auto& s : shapes) {
-        const MeshData m = MeshBuilder::Primitive(s.name);
-        ASSERT_FALSE(m.empty()) << s.name;
-        ExpectExtents(m, s.half, s.name);
-        ExpectOutwards(m, s.closed, s.name);
+    for (const auto detail : {MeshBuilder::Detail::Full, MeshBuilder::Detail::Coarse}) {
+        for (const auto& s : shapes) {
+            const MeshData m = MeshBuilder::Primitive(s.name, detail);
+            ASSERT_FALSE(m.empty()) << s.name;
+            ExpectExtents(m, s.half, s.name);
+            ExpectOutwards(m, s.closed, s.name);
+        }
     }
     EXPECT_TRUE(MeshBuilder::Primitive("Hero/Nobody").empty());
+}
+
+// The coarse forms are what make the small pictures cheap: the round shapes
+// have fewer triangles, the flat ones stay as they are.
+TEST(MeshBuilderTest, CoarseShapesAreCheaperOnlyWhereRound) {
+    const auto triangles = [](const char* name, MeshBuilder::Detail detail) {
+        return MeshBuilder::Primitive(name, detail).indices.size() / 3;
+    };
+    for (const char* round : {"sphere", "cylinder", "capsule", "cone", "ring"})
+        EXPECT_LE(triangles(round, MeshBuilder::Detail::Coarse) * 2,
+                  triangles(round, MeshBuilder::Detail::Full))
+            << round;
+    for (const char* flat : {"box", "plane", "quad"})
+        EXPECT_EQ(triangles(flat, MeshBuilder::Detail::Coarse), triangles(flat, MeshBuilder::Detail::Full))
+            << flat;
 }
 
 TEST(MeshBuilderTest, MergedPartsKeepTheirFacesOutwardsEvenMirrored) {

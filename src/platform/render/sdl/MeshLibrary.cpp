@@ -17,6 +17,7 @@ int MeshLibrary::Add(const MeshData& data, std::string_view name) {
     auto mesh = std::make_unique<GpuMesh>();
     mesh->Upload(data);
     mesh->doubleSided = MeshBuilder::IsDoubleSided(name);
+    mesh->flatFaced = data.FlatFaced();
     meshes_.push_back(std::move(mesh));
     return static_cast<int>(meshes_.size() - 1);
 }

@@ -112,3 +112,21 @@ TEST(WindowOptionsTest, WindowSizesAreWidthByHeight) {
         EXPECT_EQ(h, c.ok ? c.h : 7) << c.text;
     }
 }
+
+// Shapes of flat faces are lit per vertex; a round part anywhere in a model
+// must keep the whole model lit per pixel.
+TEST(MeshBuilderTest, OnlyShapesOfFlatFacesCountAsFlatFaced) {
+    for (const char* flat : {"box", "plane", "quad", "ring"})
+        EXPECT_TRUE(MeshBuilder::Primitive(flat).FlatFaced()) << flat;
+    for (const char* round : {"sphere", "cylinder", "capsule", "cone"})
+        for (const auto detail : {MeshBuilder::Detail::Full, MeshBuilder::Detail::Coarse})
+            EXPECT_FALSE(MeshBuilder::Primitive(round, detail).FlatFaced()) << round;
+
+    MeshData boxes;
+    MeshBuilder::Append(boxes, MeshBuilder::Box(), glm::scale(Mat4(1), Vec3{3, 1, 0.5f}), {1, 0, 0, 1}, 1);
+    MeshBuilder::Append(boxes, MeshBuilder::Box(), glm::rotate(Mat4(1), 0.7f, Vec3{0, 1, 0}), {0, 1, 0, 1},
+                        0);
+    EXPECT_TRUE(boxes.FlatFaced());
+    MeshBuilder::Append(boxes, MeshBuilder::Sphere(), glm::translate(Mat4(1), {0, 2, 0}), {0, 0, 1, 1}, 1);
+    EXPECT_FALSE(boxes.FlatFaced());
+}

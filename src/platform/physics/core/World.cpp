@@ -186,6 +186,7 @@ void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAn
                            std::vector<std::uint32_t>& out) const {
     out.clear();
     const ColliderRecord& me = colliders_[self];
+    const LayerMask blocks = blockMask_[LayerOf(self)];
     broadphase_.Query(bounds, [&](std::uint32_t id) {
         if (id == self) return;
         const ColliderRecord& o = colliders_[id];
@@ -193,7 +194,7 @@ void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAn
         if (me.group != 0 && o.group == me.group) return;
         if (me.body != kNoIndex && o.body == me.body) return;
         if (staticAndKinematicOnly && MotionOf(id) == Motion::Dynamic) return;
-        if (!LayersCollide(LayerOf(self), LayerOf(id))) return;
+        if (!(blocks & LayerBit(LayerOf(id)))) return;
         out.push_back(id);
     });
     // Push-outs depend on their order: keep it independent of the grid's history.
@@ -361,15 +362,22 @@ void World::FindPairs() {
     tracker_.BeginStep();
     for (std::uint32_t q : triggers_) {
         const ColliderRecord& me = colliders_[q];
+        // Candidates first, their records fetched while the grid is still
+        // being read; then the filters and the exact test, in the same order.
+        candidates_.clear();
         broadphase_.Query(me.bounds, [&](std::uint32_t id) {
             if (id == q) return;
-            const ColliderRecord& o = colliders_[id];
-            if (!o.enabled || (o.trigger && id < q)) return;  // the lower trigger reports trigger pairs
-            if (me.group != 0 && o.group == me.group) return;
-            if (me.body != kNoIndex && o.body == me.body) return;
-            if (!LayersCollide(me.layer, o.layer)) return;  // layers set apart meet neither way
-            if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
+            __builtin_prefetch(&colliders_[id]);
+            candidates_.push_back(id);
         });
+        for (const std::uint32_t id : candidates_) {
+            const ColliderRecord& o = colliders_[id];
+            if (!o.enabled || (o.trigger && id < q)) continue;  // the lower trigger reports trigger pairs
+            if (me.group != 0 && o.group == me.group) continue;
+            if (me.body != kNoIndex && o.body == me.body) continue;
+            if (!LayersCollide(me.layer, o.layer)) continue;  // layers set apart meet neither way
+            if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
+        }
     }
     if (settings_.reportSolidContacts) {
         for (std::uint32_t q = 0; q < colliders_.size(); ++q) {

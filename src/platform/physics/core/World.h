@@ -194,6 +194,7 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<BodyHandle> movedBodies_;
     std::vector<PairChange> changes_;
+    std::vector<std::uint32_t> candidates_;
     mutable std::vector<std::uint32_t> blockers_;
 };
 

@@ -31,6 +31,14 @@ public:
             if (bounds_[id].Overlaps(bounds)) visit(id);
     }
 
+    // Memory hints for a query to come (see SpatialGrid).
+    void PrefetchCells(const Aabb& bounds) const {
+        if (kind_ == BroadphaseKind::Grid) grid_.PrefetchCells(bounds);
+    }
+    void PrefetchEntries(const Aabb& bounds) const {
+        if (kind_ == BroadphaseKind::Grid) grid_.PrefetchEntries(bounds);
+    }
+
     // Candidates along a ray, nearest cells first:
     // visit(id, itemBounds, cellEnter) -> bool (false ends the walk).
     template <typename Visit>

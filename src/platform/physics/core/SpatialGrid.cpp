@@ -180,6 +180,25 @@ void SpatialGrid::Remove(std::uint32_t id) {
     item = Item{};
 }
 
+void SpatialGrid::PrefetchCells(const Aabb& bounds) const {
+    if (!anyOccupied_) return;
+    const CellRange r = RangeOf(bounds);
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z) __builtin_prefetch(&cells_[Home(Key(x, z))]);
+}
+
+void SpatialGrid::PrefetchEntries(const Aabb& bounds) const {
+    if (!anyOccupied_) return;
+    const CellRange r = RangeOf(bounds);
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z)
+            if (const Cell* cell = FindCell(x, z); cell && cell->size) {
+                const Entry* first = entries_.data() + cell->begin;
+                __builtin_prefetch(first);
+                __builtin_prefetch(first + cell->size - 1);
+            }
+}
+
 std::uint32_t SpatialGrid::NextMark() const {
     if (++mark_ == 0) {
         // After four billion queries the marks wrap: start them afresh.

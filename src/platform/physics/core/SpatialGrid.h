@@ -34,6 +34,12 @@ public:
     template <typename Visit>
     void Query(const Aabb& bounds, Visit&& visit) const;
 
+    // Hints for a query that will come soon with these bounds, in two stages
+    // a little apart: first the cells' table slots, then their entries (which
+    // needs the slots). A caller with a list of queries runs them ahead.
+    void PrefetchCells(const Aabb& bounds) const;
+    void PrefetchEntries(const Aabb& bounds) const;
+
     // Walks the cells along a ray (unit direction), nearest first, calling
     // visit(id, itemBounds, cellEnter) for each item not seen before, where
     // cellEnter is the ray distance at which the current cell begins; a visitor

@@ -360,7 +360,14 @@ void World::StepBody(std::uint32_t index, float dt) {
 
 void World::FindPairs() {
     tracker_.BeginStep();
-    for (std::uint32_t q : triggers_) {
+    // The triggers' records, their cells and their entries are asked for a
+    // few triggers ahead, so that their cache misses overlap.
+    const std::size_t triggerCount = triggers_.size();
+    for (std::size_t k = 0; k < triggerCount; ++k) {
+        if (k + 3 < triggerCount) __builtin_prefetch(&colliders_[triggers_[k + 3]].bounds);
+        if (k + 2 < triggerCount) broadphase_.PrefetchCells(colliders_[triggers_[k + 2]].bounds);
+        if (k + 1 < triggerCount) broadphase_.PrefetchEntries(colliders_[triggers_[k + 1]].bounds);
+        const std::uint32_t q = triggers_[k];
         const ColliderRecord& me = colliders_[q];
         // Candidates first, their records fetched while the grid is still
         // being read; then the filters and the exact test, in the same order.

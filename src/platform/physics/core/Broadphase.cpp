@@ -4,10 +4,12 @@
 
 namespace physics {
 
-Broadphase::Broadphase(BroadphaseKind kind, float cellSize) : kind_(kind), grid_(cellSize) {}
+Broadphase::Broadphase(BroadphaseKind kind, float cellSize)
+    : kind_(kind), grid_(cellSize), moving_(cellSize) {}
 
 void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
     if (kind_ == BroadphaseKind::Grid) {
+        moving_.Remove(id);
         grid_.Insert(id, bounds);
         return;
     }
@@ -22,15 +24,22 @@ void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
 }
 
 void Broadphase::Move(std::uint32_t id, const Aabb& bounds) {
-    if (kind_ == BroadphaseKind::Grid)
-        grid_.Move(id, bounds);
-    else
+    if (kind_ != BroadphaseKind::Grid) {
         Insert(id, bounds);
+        return;
+    }
+    grid_.Remove(id);
+    moving_.Move(id, bounds);
+}
+
+void Broadphase::Settle(std::uint32_t id, const Aabb& bounds) {
+    if (kind_ == BroadphaseKind::Grid && moving_.Contains(id)) Insert(id, bounds);
 }
 
 void Broadphase::Remove(std::uint32_t id) {
     if (kind_ == BroadphaseKind::Grid) {
         grid_.Remove(id);
+        moving_.Remove(id);
         return;
     }
     if (id >= position_.size() || position_[id] == kNoIndex) return;

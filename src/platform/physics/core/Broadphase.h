@@ -1,6 +1,13 @@
 // The broadphase the world uses: the hash grid, or every collider against
 // every other. The second exists as the reference that the grid's figures are
 // measured against, and as a check that both give the same contacts.
+//
+// The grid is two grids: one for colliders at rest, packed once and only
+// read, and a small one for those that move (a collider joins it on its
+// first move and goes back when it settles). Moving colliders then update
+// memory that stays in the caches, and the resting grid does not grow holes.
+// Queries visit both, so the order of their visits is not the order of one
+// grid: callers sort what they find (as the world does).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -19,12 +26,15 @@ public:
     void Insert(std::uint32_t id, const Aabb& bounds);
     void Move(std::uint32_t id, const Aabb& bounds);
     void Remove(std::uint32_t id);
+    // It has come to rest where it is (a body that fell asleep).
+    void Settle(std::uint32_t id, const Aabb& bounds);
 
     // visit(id) for every item whose bounds overlap `bounds`.
     template <typename Visit>
     void Query(const Aabb& bounds, Visit&& visit) const {
         if (kind_ == BroadphaseKind::Grid) {
             grid_.Query(bounds, visit);
+            moving_.Query(bounds, visit);
             return;
         }
         for (std::uint32_t id : all_)
@@ -33,10 +43,14 @@ public:
 
     // Memory hints for a query to come (see SpatialGrid).
     void PrefetchCells(const Aabb& bounds) const {
-        if (kind_ == BroadphaseKind::Grid) grid_.PrefetchCells(bounds);
+        if (kind_ != BroadphaseKind::Grid) return;
+        grid_.PrefetchCells(bounds);
+        moving_.PrefetchCells(bounds);
     }
     void PrefetchEntries(const Aabb& bounds) const {
-        if (kind_ == BroadphaseKind::Grid) grid_.PrefetchEntries(bounds);
+        if (kind_ != BroadphaseKind::Grid) return;
+        grid_.PrefetchEntries(bounds);
+        moving_.PrefetchEntries(bounds);
     }
 
     // Candidates along a ray, nearest cells first:
@@ -44,7 +58,10 @@ public:
     template <typename Visit>
     void WalkRay(Vec3 origin, Vec3 direction, float maxDistance, Visit&& visit) const {
         if (kind_ == BroadphaseKind::Grid) {
+            // Each walk ends on its own: a visitor that has seen enough of one
+            // grid's cells may still find something nearer in the other's.
             grid_.WalkRay(origin, direction, maxDistance, visit);
+            moving_.WalkRay(origin, direction, maxDistance, visit);
             return;
         }
         for (std::uint32_t id : all_)
@@ -53,7 +70,8 @@ public:
 
 private:
     BroadphaseKind kind_;
-    SpatialGrid grid_;
+    SpatialGrid grid_;                     // at rest
+    SpatialGrid moving_;                   // moved since it last settled
     std::vector<std::uint32_t> all_;       // all-pairs only
     std::vector<std::uint32_t> position_;  // where each id sits in all_
     std::vector<Aabb> bounds_;             // by id

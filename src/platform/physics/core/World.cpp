@@ -355,6 +355,8 @@ void World::StepBody(std::uint32_t index, float dt) {
     if (b.restSteps >= settings_.sleepSteps && restingOnStatic) {
         b.sleeping = true;
         b.velocity = Vec3{0, 0, 0};
+        for (std::uint32_t c : b.colliders)
+            if (colliders_[c].enabled) broadphase_.Settle(c, colliders_[c].bounds);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 #include "platform/physics/core/Penetration.h"
@@ -180,13 +181,16 @@ void World::SetLayersCollide(int a, int b, bool collide) {
         blockMask_[a] &= ~LayerBit(b);
         blockMask_[b] &= ~LayerBit(a);
     }
+    allLayersCollide_ = std::all_of(std::begin(blockMask_), std::end(blockMask_),
+                                    [](LayerMask m) { return m == kAllLayers; });
 }
 
 void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
                            std::vector<std::uint32_t>& out) const {
     out.clear();
     const ColliderRecord& me = colliders_[self];
-    const LayerMask blocks = blockMask_[LayerOf(self)];
+    // While no two layers are set apart (the usual case) no layer is read.
+    const LayerMask blocks = allLayersCollide_ ? kAllLayers : blockMask_[LayerOf(self)];
     broadphase_.Query(bounds, [&](std::uint32_t id) {
         if (id == self) return;
         const ColliderRecord& o = colliders_[id];
@@ -194,7 +198,7 @@ void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAn
         if (me.group != 0 && o.group == me.group) return;
         if (me.body != kNoIndex && o.body == me.body) return;
         if (staticAndKinematicOnly && MotionOf(id) == Motion::Dynamic) return;
-        if (!(blocks & LayerBit(LayerOf(id)))) return;
+        if (blocks != kAllLayers && !(blocks & LayerBit(LayerOf(id)))) return;
         out.push_back(id);
     });
     // Push-outs depend on their order: keep it independent of the grid's history.
@@ -218,6 +222,7 @@ BodyHandle World::AddBody(const BodyDesc& desc) {
     b.mass = std::max(desc.mass, kMinMass);
     b.kinematic = desc.isKinematic;
     b.useGravity = desc.useGravity;
+    MarkAwake(index);
     return {index, generation};
 }
 
@@ -298,8 +303,14 @@ void World::WakeBody(BodyHandle h) {
 }
 
 void World::WakeIndex(std::uint32_t body) {
+    MarkAwake(body);
     bodies_[body].sleeping = false;
     bodies_[body].restSteps = 0;
+}
+
+void World::MarkAwake(std::uint32_t body) {
+    if (body / 64 >= awake_.size()) awake_.resize(body / 64 + 1, 0);
+    awake_[body / 64] |= std::uint64_t{1} << (body % 64);
 }
 
 void World::WakeAround(const Aabb& bounds) {
@@ -315,9 +326,16 @@ void World::WakeAround(const Aabb& bounds) {
 void World::Step(float dt) {
     events_.clear();
     movedBodies_.clear();
-    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-        const BodyRecord& b = bodies_[i];
-        if (b.alive && !b.kinematic && !b.sleeping) StepBody(i, dt);
+    // Only bodies marked awake are looked at, lowest slot first; a mark that
+    // no longer holds (asleep, kinematic, removed) is dropped on the way.
+    for (std::size_t word = 0; word < awake_.size(); ++word) {
+        for (std::uint64_t bits = awake_[word]; bits != 0; bits &= bits - 1) {
+            const auto i =
+                static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+            const BodyRecord& b = bodies_[i];
+            if (b.alive && !b.kinematic && !b.sleeping) StepBody(i, dt);
+            if (!b.alive || b.kinematic || b.sleeping) awake_[word] &= ~(std::uint64_t{1} << (i % 64));
+        }
     }
     FindPairs();
 }

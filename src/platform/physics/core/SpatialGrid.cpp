@@ -14,18 +14,6 @@ SpatialGrid::SpatialGrid(float cellSize, int maxCellsPerItem)
     cells_.assign(64, Cell{kEmptyKey});
 }
 
-SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& b) const {
-    CellRange r{CellOf(b.min.x), CellOf(b.min.z), CellOf(b.max.x), CellOf(b.max.z)};
-    if (anyOccupied_) {
-        // Nothing lives outside the occupied cells, so never walk beyond them.
-        r.x0 = std::max(r.x0, occupied_.x0);
-        r.z0 = std::max(r.z0, occupied_.z0);
-        r.x1 = std::min(r.x1, occupied_.x1);
-        r.z1 = std::min(r.z1, occupied_.z1);
-    }
-    return r;
-}
-
 SpatialGrid::Cell& SpatialGrid::CellForInsert(int x, int z) {
     if ((cellCount_ + 1) * 2 > cells_.size()) GrowTable();
     const std::uint64_t key = Key(x, z);

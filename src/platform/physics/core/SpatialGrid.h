@@ -80,7 +80,17 @@ private:
         const auto uz = static_cast<std::uint32_t>(z) ^ 0x80000000u;
         return (std::uint64_t{ux} << 32) | uz;
     }
-    CellRange RangeOf(const Aabb& b) const;
+    CellRange RangeOf(const Aabb& b) const {
+        CellRange r{CellOf(b.min.x), CellOf(b.min.z), CellOf(b.max.x), CellOf(b.max.z)};
+        if (anyOccupied_) {
+            // Nothing lives outside the occupied cells, so never walk beyond them.
+            r.x0 = std::max(r.x0, occupied_.x0);
+            r.z0 = std::max(r.z0, occupied_.z0);
+            r.x1 = std::min(r.x1, occupied_.x1);
+            r.z1 = std::min(r.z1, occupied_.z1);
+        }
+        return r;
+    }
     int CellOf(float v) const {
         constexpr float kCellLimit = 1073741824.0f;  // 2^30 cells either way: far beyond any map
         const float c = std::floor(v * inverseCell_);
@@ -141,19 +151,27 @@ void SpatialGrid::Query(const Aabb& bounds, Visit&& visit) const {
         if (items_[id].bounds.Overlaps(bounds)) visit(id);
     if (!anyOccupied_) return;
     const CellRange r = RangeOf(bounds);
+    // Cell numbers this small are exact as floats, and then an item starts in
+    // an earlier column than x exactly when min.x / cellSize < x.
+    constexpr int kExact = 1 << 24;
+    const bool exact = r.x0 > -kExact && r.x1 < kExact && r.z0 > -kExact && r.z1 < kExact;
     for (int x = r.x0; x <= r.x1; ++x)
         for (int z = r.z0; z <= r.z1; ++z) {
             const Cell* cell = FindCell(x, z);
             if (!cell) continue;
+            const auto fx = static_cast<float>(x);
+            const auto fz = static_cast<float>(z);
             const Entry* e = entries_.data() + cell->begin;
             for (const Entry* end = e + cell->size; e != end; ++e) {
                 if (!e->bounds.Overlaps(bounds)) continue;
                 // An item in several cells is visited in the first of them
                 // that the query walks (lowest x, then lowest z): the same
                 // order as skipping repeats, without a mark per item.
-                if ((x != r.x0 && CellOf(e->bounds.min.x) < x) || (z != r.z0 && CellOf(e->bounds.min.z) < z))
-                    continue;
-                visit(e->id);
+                const bool seen = exact ? (x != r.x0 && e->bounds.min.x * inverseCell_ < fx) ||
+                                              (z != r.z0 && e->bounds.min.z * inverseCell_ < fz)
+                                        : (x != r.x0 && CellOf(e->bounds.min.x) < x) ||
+                                              (z != r.z0 && CellOf(e->bounds.min.z) < z);
+                if (!seen) visit(e->id);
             }
         }
 }

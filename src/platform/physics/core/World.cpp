@@ -13,6 +13,8 @@ constexpr float kMinMass = 1e-7f;
 constexpr int kPushPasses = 4;
 constexpr float kRestSpeed2 = 1e-4f;
 constexpr float kRestMove2 = 1e-8f;
+// About where the collider records and the grid stop fitting in the caches.
+constexpr std::size_t kPrefetchFrom = 8192;
 // A slot for a new record: the lowest free one, or a new one at the end.
 // Lowest first makes a world that has been emptied hand out the same slots as
 // a new one, so a second seeded run in the same process matches the first.
@@ -380,13 +382,17 @@ void World::StepBody(std::uint32_t index, float dt) {
 
 void World::FindPairs() {
     tracker_.BeginStep();
-    // The triggers' records, their cells and their entries are asked for a
-    // few triggers ahead, so that their cache misses overlap.
+    // In a big world the triggers' records, their cells and their entries are
+    // asked for a few triggers ahead, so that their cache misses overlap; a
+    // small one stays in the caches and would only pay for the hints.
     const std::size_t triggerCount = triggers_.size();
+    const bool prefetch = colliders_.size() >= kPrefetchFrom;
     for (std::size_t k = 0; k < triggerCount; ++k) {
-        if (k + 3 < triggerCount) __builtin_prefetch(&colliders_[triggers_[k + 3]].bounds);
-        if (k + 2 < triggerCount) broadphase_.PrefetchCells(colliders_[triggers_[k + 2]].bounds);
-        if (k + 1 < triggerCount) broadphase_.PrefetchEntries(colliders_[triggers_[k + 1]].bounds);
+        if (prefetch) {
+            if (k + 3 < triggerCount) __builtin_prefetch(&colliders_[triggers_[k + 3]].bounds);
+            if (k + 2 < triggerCount) broadphase_.PrefetchCells(colliders_[triggers_[k + 2]].bounds);
+            if (k + 1 < triggerCount) broadphase_.PrefetchEntries(colliders_[triggers_[k + 1]].bounds);
+        }
         const std::uint32_t q = triggers_[k];
         const ColliderRecord& me = colliders_[q];
         // Candidates first, their records fetched while the grid is still
@@ -394,7 +400,7 @@ void World::FindPairs() {
         candidates_.clear();
         broadphase_.Query(me.bounds, [&](std::uint32_t id) {
             if (id == q) return;
-            __builtin_prefetch(&colliders_[id]);
+            if (prefetch) __builtin_prefetch(&colliders_[id]);
             candidates_.push_back(id);
         });
         for (const std::uint32_t id : candidates_) {

@@ -113,6 +113,15 @@ TEST(QueriesTest, GridAnswersEqualAllPairsAnswers) {
     std::mt19937 rng(4);
     std::uniform_real_distribution<float> pos(-40, 40);
     std::uniform_real_distribution<float> size(0.2f, 3);
+    // Far off, enough small props that the grid keeps its movers apart (as
+    // big maps do); they cannot change the answers near the origin.
+    for (int i = 0; i < 8200; ++i) {
+        const ColliderDesc filler = At(
+            Shape::Sphere({2000.0f + static_cast<float>(i % 90) * 3, 0, static_cast<float>(i / 90) * 3}, 1),
+            0);
+        grid.AddCollider(filler);
+        all.AddCollider(filler);
+    }
     for (int i = 0; i < 400; ++i) {
         const Vec3 at{pos(rng), pos(rng) * 0.05f, pos(rng)};
         Shape s = i % 2 ? Shape::Sphere(at, size(rng))

@@ -9,6 +9,7 @@ Broadphase::Broadphase(BroadphaseKind kind, float cellSize)
 
 void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
     if (kind_ == BroadphaseKind::Grid) {
+        if (!grid_.Contains(id) && !moving_.Contains(id)) ++items_;
         moving_.Remove(id);
         grid_.Insert(id, bounds);
         return;
@@ -28,6 +29,10 @@ void Broadphase::Move(std::uint32_t id, const Aabb& bounds) {
         Insert(id, bounds);
         return;
     }
+    if (items_ < kSplitFrom && !moving_.Contains(id)) {
+        grid_.Move(id, bounds);
+        return;
+    }
     grid_.Remove(id);
     moving_.Move(id, bounds);
 }
@@ -38,6 +43,7 @@ void Broadphase::Settle(std::uint32_t id, const Aabb& bounds) {
 
 void Broadphase::Remove(std::uint32_t id) {
     if (kind_ == BroadphaseKind::Grid) {
+        if (grid_.Contains(id) || moving_.Contains(id)) --items_;
         grid_.Remove(id);
         moving_.Remove(id);
         return;

@@ -2,10 +2,11 @@
 // every other. The second exists as the reference that the grid's figures are
 // measured against, and as a check that both give the same contacts.
 //
-// The grid is two grids: one for colliders at rest, packed once and only
-// read, and a small one for those that move (a collider joins it on its
-// first move and goes back when it settles). Moving colliders then update
-// memory that stays in the caches, and the resting grid does not grow holes.
+// In a big world the grid is two grids: one for colliders at rest, packed
+// once and only read, and a small one for those that move (a collider joins
+// it on its first move and goes back when it settles). Moving colliders then
+// update memory that stays in the caches. A small world stays in the caches
+// anyway and keeps one grid, which costs fewer look-ups.
 // Queries visit both, so the order of their visits is not the order of one
 // grid: callers sort what they find (as the world does).
 #pragma once
@@ -70,8 +71,11 @@ public:
 
 private:
     BroadphaseKind kind_;
-    SpatialGrid grid_;                     // at rest
-    SpatialGrid moving_;                   // moved since it last settled
+    SpatialGrid grid_;    // at rest
+    SpatialGrid moving_;  // moved since it last settled
+    // Colliders in the grids; from kSplitFrom on, movers go to moving_.
+    static constexpr std::size_t kSplitFrom = 8192;
+    std::size_t items_ = 0;
     std::vector<std::uint32_t> all_;       // all-pairs only
     std::vector<std::uint32_t> position_;  // where each id sits in all_
     std::vector<Aabb> bounds_;             // by id

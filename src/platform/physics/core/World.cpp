@@ -395,22 +395,29 @@ void World::FindPairs() {
         }
         const std::uint32_t q = triggers_[k];
         const ColliderRecord& me = colliders_[q];
+        auto consider = [&](std::uint32_t id) {
+            const ColliderRecord& o = colliders_[id];
+            if (!o.enabled || (o.trigger && id < q)) return;  // the lower trigger reports trigger pairs
+            if (me.group != 0 && o.group == me.group) return;
+            if (me.body != kNoIndex && o.body == me.body) return;
+            if (!LayersCollide(me.layer, o.layer)) return;  // layers set apart meet neither way
+            if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
+        };
+        if (!prefetch) {
+            broadphase_.Query(me.bounds, [&](std::uint32_t id) {
+                if (id != q) consider(id);
+            });
+            continue;
+        }
         // Candidates first, their records fetched while the grid is still
         // being read; then the filters and the exact test, in the same order.
         candidates_.clear();
         broadphase_.Query(me.bounds, [&](std::uint32_t id) {
             if (id == q) return;
-            if (prefetch) __builtin_prefetch(&colliders_[id]);
+            __builtin_prefetch(&colliders_[id]);
             candidates_.push_back(id);
         });
-        for (const std::uint32_t id : candidates_) {
-            const ColliderRecord& o = colliders_[id];
-            if (!o.enabled || (o.trigger && id < q)) continue;  // the lower trigger reports trigger pairs
-            if (me.group != 0 && o.group == me.group) continue;
-            if (me.body != kNoIndex && o.body == me.body) continue;
-            if (!LayersCollide(me.layer, o.layer)) continue;  // layers set apart meet neither way
-            if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
-        }
+        for (const std::uint32_t id : candidates_) consider(id);
     }
     if (settings_.reportSolidContacts) {
         for (std::uint32_t q = 0; q < colliders_.size(); ++q) {

@@ -5,7 +5,7 @@
 namespace physics {
 
 Broadphase::Broadphase(BroadphaseKind kind, float cellSize)
-    : kind_(kind), grid_(cellSize), moving_(cellSize) {}
+    : kind_(kind), grid_(cellSize), moving_(cellSize * 2) {}
 
 void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
     if (kind_ == BroadphaseKind::Grid) {
@@ -24,12 +24,12 @@ void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
     all_.push_back(id);
 }
 
-void Broadphase::Move(std::uint32_t id, const Aabb& bounds) {
+void Broadphase::Move(std::uint32_t id, const Aabb& bounds, bool mover) {
     if (kind_ != BroadphaseKind::Grid) {
         Insert(id, bounds);
         return;
     }
-    if (items_ < kSplitFrom && !moving_.Contains(id)) {
+    if (!moving_.Contains(id) && (!mover || items_ < kSplitFrom)) {
         grid_.Move(id, bounds);
         return;
     }

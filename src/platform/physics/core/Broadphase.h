@@ -3,10 +3,13 @@
 // measured against, and as a check that both give the same contacts.
 //
 // In a big world the grid is two grids: one for colliders at rest, packed
-// once and only read, and a small one for those that move (a collider joins
-// it on its first move and goes back when it settles). Moving colliders then
-// update memory that stays in the caches. A small world stays in the caches
-// anyway and keeps one grid, which costs fewer look-ups.
+// once and only read, and a small one for the movers (characters, triggers
+// that follow them: colliders moved by their owners rather than by a body,
+// which join it on their first move; its cells are twice as wide, as movers
+// are few and roam the whole map). They then update memory that stays in
+// the caches. Bodies' colliders stay in the first grid: a map's props all
+// settle at the start, and a second grid of their size would only cost
+// memory. A small world stays in the caches anyway and keeps one grid.
 // Queries visit both, so the order of their visits is not the order of one
 // grid: callers sort what they find (as the world does).
 #pragma once
@@ -25,7 +28,9 @@ public:
 
     BroadphaseKind kind() const { return kind_; }
     void Insert(std::uint32_t id, const Aabb& bounds);
-    void Move(std::uint32_t id, const Aabb& bounds);
+    // A mover (moved by its owner, not by the world's bodies) joins the grid
+    // of moving colliders in a big world.
+    void Move(std::uint32_t id, const Aabb& bounds, bool mover = false);
     void Remove(std::uint32_t id);
     // It has come to rest where it is (a body that fell asleep).
     void Settle(std::uint32_t id, const Aabb& bounds);

@@ -113,9 +113,9 @@ void SpatialGrid::Insert(std::uint32_t id, const Aabb& bounds) {
         (static_cast<long long>(r.x1) - r.x0 + 1) * (static_cast<long long>(r.z1) - r.z0 + 1);
     if (count > maxCellsPerItem_) {
         item.big = true;
-        item.bounds = bounds;
         item.bigSlot = static_cast<std::uint32_t>(big_.size());
         big_.push_back(id);
+        bigBounds_.push_back(bounds);
         return;
     }
     item.big = false;
@@ -142,7 +142,7 @@ void SpatialGrid::Move(std::uint32_t id, const Aabb& bounds) {
     const long long count =
         (static_cast<long long>(r.x1) - r.x0 + 1) * (static_cast<long long>(r.z1) - r.z0 + 1);
     if (item.big && count > maxCellsPerItem_) {
-        item.bounds = bounds;
+        bigBounds_[item.bigSlot] = bounds;
         return;
     }
     if (!item.big && r.x0 == item.cells.x0 && r.z0 == item.cells.z0 && r.x1 == item.cells.x1 &&
@@ -160,8 +160,10 @@ void SpatialGrid::Remove(std::uint32_t id) {
     if (item.big) {
         const std::uint32_t last = big_.back();
         big_[item.bigSlot] = last;
+        bigBounds_[item.bigSlot] = bigBounds_.back();
         items_[last].bigSlot = item.bigSlot;
         big_.pop_back();
+        bigBounds_.pop_back();
     } else {
         RemoveFromCells(id, item.cells);
     }

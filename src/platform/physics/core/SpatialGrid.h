@@ -54,7 +54,6 @@ private:
     };
     struct Item {
         CellRange cells;
-        Aabb bounds;  // kept here for big items only
         bool present = false;
         bool big = false;
         std::uint32_t bigSlot = 0;
@@ -132,7 +131,8 @@ private:
     int maxCellsPerItem_;
     std::vector<Item> items_;
     std::vector<std::uint32_t> big_;
-    std::vector<Cell> cells_;  // the table; a power of two long
+    std::vector<Aabb> bigBounds_;  // beside big_, in its order
+    std::vector<Cell> cells_;      // the table; a power of two long
     std::size_t cellCount_ = 0;
     // The entries of every cell, each cell's in one run: a query reads
     // contiguous memory rather than a separate allocation per cell.
@@ -147,8 +147,8 @@ private:
 
 template <typename Visit>
 void SpatialGrid::Query(const Aabb& bounds, Visit&& visit) const {
-    for (std::uint32_t id : big_)
-        if (items_[id].bounds.Overlaps(bounds)) visit(id);
+    for (std::size_t i = 0; i < big_.size(); ++i)
+        if (bigBounds_[i].Overlaps(bounds)) visit(big_[i]);
     if (!anyOccupied_) return;
     const CellRange r = RangeOf(bounds);
     // Cell numbers this small are exact as floats, and then an item starts in
@@ -179,8 +179,8 @@ void SpatialGrid::Query(const Aabb& bounds, Visit&& visit) const {
 template <typename Visit>
 void SpatialGrid::WalkRay(Vec3 o, Vec3 d, float maxDistance, Visit&& visit) const {
     const std::uint32_t mark = NextMark();
-    for (std::uint32_t id : big_)
-        if (!visit(id, items_[id].bounds, 0.0f)) return;
+    for (std::size_t i = 0; i < big_.size(); ++i)
+        if (!visit(big_[i], bigBounds_[i], 0.0f)) return;
     if (!anyOccupied_) return;
     // Clip the ray to the occupied rectangle.
     const float minX = static_cast<float>(occupied_.x0) * cellSize_;

@@ -113,7 +113,7 @@ void World::SetShape(ColliderHandle h, const Shape& shape) {
     rec.shape = shape;
     rec.bounds = shape.Bounds();
     if (!rec.enabled) return;
-    broadphase_.Move(h.index, rec.bounds);
+    broadphase_.Move(h.index, rec.bounds, rec.body == kNoIndex);
     const Motion motion = MotionOf(h.index);
     if (motion == Motion::Dynamic) WakeIndex(rec.body);
     if (motion == Motion::Static && !rec.trigger) WakeAround(before.Merged(rec.bounds));

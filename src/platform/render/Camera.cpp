@@ -22,6 +22,7 @@ float NonZero(float v) {
     if (std::fabs(v) >= kTiny) return v;
     return v < 0 ? -kTiny : kTiny;
 }
+float TanHalfFov(const Camera& camera) { return std::tan(camera.fieldOfView * math::kDeg2Rad / 2); }
 }  // namespace
 
 void Camera::OnEnable() { Registry().push_back(this); }
@@ -68,18 +69,31 @@ Vec3 Camera::FromCameraSpace(Vec3 local) const {
 
 Vec2 Camera::HalfExtentsAt(float distance) const {
     if (orthographic) return {orthographicSize * aspect(), orthographicSize};
-    const float halfHeight = std::tan(fieldOfView * math::kDeg2Rad / 2) * distance;
+    const float halfHeight = TanHalfFov(*this) * distance;
     return {halfHeight * aspect(), halfHeight};
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    const Vec3 c = ToCameraSpace(world);
+Camera::Projector Camera::projector() const {
+    const Transform* t = transform();
+    return {glm::conjugate(t->rotation()),
+            t->position(),
+            orthographic,
+            orthographicSize,
+            TanHalfFov(*this),
+            aspect()};
+}
+
+Vec3 Camera::Projector::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 c = toCamera * (world - position);
     // Perspective divides by the depth, so a point behind the camera comes out
     // mirrored with a negative z, as engines report it; callers that place
     // off-screen markers rely on that.
-    const Vec2 half = HalfExtentsAt(orthographic ? 1.0f : NonZero(c.z));
+    const float halfHeight = orthographic ? orthographicSize : tanHalfFov * NonZero(c.z);
+    const Vec2 half{halfHeight * aspect, halfHeight};
     return {(c.x / half.x + 1) / 2, (c.y / half.y + 1) / 2, c.z};
 }
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return projector().WorldToViewportPoint(world); }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
     const Vec2 half = HalfExtentsAt(v.z);

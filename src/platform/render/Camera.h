@@ -46,6 +46,19 @@ public:
     Rect pixelRect() const;
     float aspect() const;
 
+    // WorldToViewportPoint with the camera's pose and lens read once, for
+    // callers that project many points in one go (the same answers, bit for bit).
+    struct Projector {
+        Quat toCamera{1, 0, 0, 0};
+        Vec3 position{0, 0, 0};
+        bool orthographic = false;
+        float orthographicSize = 0;
+        float tanHalfFov = 0;
+        float aspect = 1;
+        Vec3 WorldToViewportPoint(Vec3 world) const;
+    };
+    Projector projector() const;
+
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;

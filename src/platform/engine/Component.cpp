@@ -35,6 +35,14 @@ RoutineId Component::StartRoutine(Routine routine) {
     return Engine::Get().AddRoutine(this, std::move(routine));
 }
 
+RoutineId Component::StartTimer(float delay, TimerStep step, int stage) {
+    if (!isActiveAndEnabled()) {
+        Log::Warning("a timed call cannot start on an inactive component of '" + name() + "'");
+        return 0;
+    }
+    return Engine::Get().AddTimer(this, delay, step, stage);
+}
+
 void Component::StopRoutine(RoutineId id) { Engine::Get().RemoveRoutine(id); }
 void Component::StopAllRoutines() { Engine::Get().StopRoutinesOf(this); }
 

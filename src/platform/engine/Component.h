@@ -43,6 +43,8 @@ public:
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
+    // A timed call (see TimerStep) first due `delay` game seconds from now.
+    RoutineId StartTimer(float delay, TimerStep step, int stage = 0);
     // Delayed and repeating calls in game time; cancelled like routines.
     RoutineId Invoke(std::function<void()> fn, float delay);
     RoutineId InvokeRepeating(std::function<void()> fn, float delay, float rate);

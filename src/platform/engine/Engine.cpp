@@ -179,6 +179,13 @@ RoutineId Engine::AddRoutine(Component* owner, Routine r) {
     return id;
 }
 
+RoutineId Engine::AddTimer(Component* owner, float delay, TimerStep step, int stage) {
+    const RoutineId id = nextRoutineId_++;
+    routines_.push_back({id, {owner->slot(), owner->generation()}, {}, step, Time::time() + delay, stage});
+    ++owner->routines_;
+    return id;
+}
+
 void Engine::DestroyRoutine(routine_detail::Handle h) {
     if (!h) return;
     if (auto child = h.promise().child) DestroyRoutine(child);
@@ -187,7 +194,7 @@ void Engine::DestroyRoutine(routine_detail::Handle h) {
 
 void Engine::RemoveRoutine(RoutineId id) {
     for (auto& r : routines_)
-        if (r.id == id && r.handle) {
+        if (r.id == id && (r.handle || r.step)) {
             // The handle may be running right now (a sequence stopping itself):
             // it is destroyed by RunRoutines once it suspends.
             r.id = 0;
@@ -204,10 +211,22 @@ void Engine::RunRoutines() {
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& r = routines_[i];
-        if (r.id == 0 || !r.handle) continue;
+        if (r.id == 0 || (!r.handle && !r.step)) continue;
         Component* owner = Resolve<Component>(r.owner.slot, r.owner.generation);
         if (!owner || !owner->isActiveAndEnabled()) {
             r.id = 0;
+            continue;
+        }
+        if (r.step) {
+            if (Time::time() < r.until) continue;
+            int stage = r.stage;
+            const float next = r.step(*owner, stage);
+            RoutineEntry& again = routines_[i];
+            again.stage = stage;
+            if (next < 0)
+                again.id = 0;
+            else
+                again.until = Time::time() + next;
             continue;
         }
         if (!routine_detail::Ready(r.handle)) continue;

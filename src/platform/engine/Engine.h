@@ -76,6 +76,9 @@ private:
         RoutineId id;
         Entry owner;
         routine_detail::Handle handle;
+        TimerStep step = nullptr;  // set instead of handle for a timed call
+        double until = 0;
+        int stage = 0;
     };
     struct DelayedDestroy {
         double at;
@@ -102,6 +105,7 @@ private:
     void DestroyComponentNow(Component* c);
     void DestroyScene();  // every object not marked to survive loads
     RoutineId AddRoutine(Component* owner, Routine r);
+    RoutineId AddTimer(Component* owner, float delay, TimerStep step, int stage);
     void RemoveRoutine(RoutineId id);
 
     std::vector<GameObject*> order_;  // owns the objects

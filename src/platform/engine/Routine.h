@@ -32,6 +32,14 @@ struct WaitUntil {
 };
 
 class Routine;
+class Component;
+
+// A timed call kept as a plain entry in the engine's list of sequences, for
+// waits started by the thousand, where a coroutine frame each would cost an
+// allocation each. It runs when its wait is over, in the same place a routine
+// started at the same moment would, and returns the game seconds of its next
+// wait, or a negative number when it is done. `stage` is its own to keep.
+using TimerStep = float (*)(Component& owner, int& stage);
 
 namespace routine_detail {
 enum class WaitKind { None, NextFrame, GameTime, RealTime, Condition, Child };

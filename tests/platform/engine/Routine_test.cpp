@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -26,6 +27,29 @@ public:
             co_await NextFrame{};
             marks.push_back(Time::frameCount());
         }
+    }
+};
+
+// Logs (name, frame) at each step of the same two waits, once as a routine and
+// once as a timed call, so the two can be compared entry by entry.
+class Stepper : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+    void Mark(int step) {
+        log->push_back(tag + std::to_string(step) + "@" + std::to_string(Time::frameCount()));
+    }
+    Routine TwoWaits(float first, float second) {
+        co_await WaitSeconds{first};
+        Mark(1);
+        co_await WaitSeconds{second};
+        Mark(2);
+    }
+    float second = 0;
+    static float TwoWaitsStep(Component& self, int& stage) {
+        auto& me = static_cast<Stepper&>(self);
+        me.Mark(++stage);
+        return stage == 1 ? me.second : -1;
     }
 };
 }  // namespace
@@ -90,4 +114,57 @@ TEST_F(RoutineTest, DelayedAndRepeatingCallsCanBeCancelled) {
     StepSeconds(1, 0.01f);
     EXPECT_EQ(repeated, at);
     EXPECT_EQ(once, 1);
+}
+
+TEST_F(RoutineTest, TimedCallsRunWhereAnEquivalentRoutineWould) {
+    // Two groups with the same starts and waits, side by side: one all
+    // routines, one with every other sequence a timed call. Their logs must
+    // match step for step, frame for frame.
+    std::vector<std::string> routines, mixed;
+    std::vector<Stepper*> all[2];
+    for (int g = 0; g < 2; ++g)
+        for (int i = 0; i < 6; ++i) {
+            auto* s = GameObject::Create("s")->AddComponent<Stepper>();
+            s->log = g == 0 ? &routines : &mixed;
+            s->tag = std::string(1, static_cast<char>('a' + i));
+            s->second = 0.05f * static_cast<float>(6 - i);
+            all[g].push_back(s);
+        }
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < 6; ++i) {
+            const float first = 0.1f + 0.03f * static_cast<float>((i * 7 + round) % 4);
+            for (int g = 0; g < 2; ++g) {
+                Stepper* s = all[g][i];
+                if (g == 1 && i % 2 == 1)
+                    s->StartTimer(first, &Stepper::TwoWaitsStep);
+                else
+                    s->StartRoutine(s->TwoWaits(first, s->second));
+            }
+        }
+        Step(3, 0.013f);
+    }
+    StepSeconds(1, 0.013f);
+    ASSERT_EQ(routines.size(), 24u);
+    EXPECT_EQ(mixed, routines);
+}
+
+TEST_F(RoutineTest, TimedCallsStopWithTheirOwnerOrTheirId) {
+    std::vector<std::string> log;
+    auto* a = GameObject::Create("a")->AddComponent<Stepper>();
+    auto* b = GameObject::Create("b")->AddComponent<Stepper>();
+    for (Stepper* s : {a, b}) {
+        s->log = &log;
+        s->second = 0.1f;
+    }
+    a->tag = "a";
+    b->tag = "b";
+    a->StartTimer(0.1f, &Stepper::TwoWaitsStep);
+    const RoutineId id = b->StartTimer(0.1f, &Stepper::TwoWaitsStep);
+    StepSeconds(0.15, 0.01f);
+    ASSERT_EQ(log.size(), 2u);
+    a->setEnabled(false);
+    b->StopRoutine(id);
+    a->setEnabled(true);
+    StepSeconds(0.5, 0.01f);
+    EXPECT_EQ(log.size(), 2u);
 }

@@ -49,23 +49,36 @@ void objScore::OnTriggerEnter(Collider& other) {
     }
     MakeSmoke();
     Hide();
-    StartRoutine(ReturnLater());
+    StartTimer(kKinematicAfter, &objScore::ReturnStep, kSettle);
 }
 
 void objScore::GrabbedBy(const enemy& bot) {
     grabbed_ = true;
     grabber_ = &bot;
-    StartRoutine(ReturnIfMissed());
+    StartTimer(kFallAfterGrab, &objScore::ReturnStep, kMissCheck);
 }
 
-Routine objScore::ReturnIfMissed() {
-    // A grabbed prop falls through the ground into its grabber's mouth. One
-    // that misses it (the grabber was eaten meanwhile, or moved off) would
-    // fall for ever and leave the map one prop short for the whole match.
-    co_await WaitSeconds{kFallAfterGrab};
-    if (!grabbed_ || away_) co_return;
-    Hide();
-    co_await ReturnLater();
+float objScore::ReturnStep(Component& self, int& stage) { return static_cast<objScore&>(self).Return(stage); }
+
+float objScore::Return(int& stage) {
+    switch (stage) {
+        case kMissCheck:
+            // A grabbed prop falls through the ground into its grabber's mouth.
+            // One that misses it (the grabber was eaten meanwhile, or moved off)
+            // would fall for ever and leave the map one prop short for the
+            // whole match.
+            if (!grabbed_ || away_) return -1;
+            Hide();
+            stage = kSettle;
+            return kKinematicAfter;
+        case kSettle:
+            if (auto* rb = GetComponent<Rigidbody>()) rb->setIsKinematic(true);
+            stage = kBack;
+            return GameSettings::instance ? GameSettings::instance->GameObjectSpawnTime : 90.0f;
+        default:
+            ComeBack();
+            return -1;
+    }
 }
 
 bool objScore::Feeds(const enemy& bot) const { return !grabbed_ || grabber_ == &bot; }
@@ -95,11 +108,7 @@ void objScore::Hide() {
     if (auto* r = GetComponent<MeshRenderer>()) r->setEnabled(false);
 }
 
-Routine objScore::ReturnLater() {
-    co_await WaitSeconds{kKinematicAfter};
-    if (auto* rb = GetComponent<Rigidbody>()) rb->setIsKinematic(true);
-    const float away = GameSettings::instance ? GameSettings::instance->GameObjectSpawnTime : 90.0f;
-    co_await WaitSeconds{away};
+void objScore::ComeBack() {
     gameObject()->setTag("obj");
     gameObject()->setLayer(kEdibleLayer);
     if (Transform* holder = ObjHolder::Holder()) transform()->SetParent(holder);

@@ -44,8 +44,12 @@ protected:
 private:
     void MakeSmoke();
     void Hide();
-    Routine ReturnLater();
-    Routine ReturnIfMissed();
+    // The way back, as stages of one timed call: props are eaten by the
+    // thousand and stay away for most of a match.
+    enum ReturnStage : int { kMissCheck, kSettle, kBack };
+    static float ReturnStep(Component& self, int& stage);
+    float Return(int& stage);
+    void ComeBack();
     bool away_ = false;
     bool grabbed_ = false;
     Ref<const enemy> grabber_;

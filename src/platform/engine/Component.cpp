@@ -20,6 +20,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (!on) Engine::Get().OwnerMayStop(this);
     if (!awoken_) return;  // the pending Awake will look at the flag
     if (on)
         Engine::Get().Activate(this);

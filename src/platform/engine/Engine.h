@@ -42,11 +42,11 @@ public:
     void Shutdown();
 
     // Hooks for the platform back ends.
-    CallbackList<> inputHooks;           // start of frame
-    CallbackList<float> physicsHooks;    // inside each physics step, after FixedUpdate
-    CallbackList<> renderHooks;          // after LateUpdate
-    CallbackList<> endOfFrameHooks;      // after destruction and scene loads
-    CallbackList<bool> pauseHooks;       // app pause (true) and resume (false)
+    CallbackList<> inputHooks;         // start of frame
+    CallbackList<float> physicsHooks;  // inside each physics step, after FixedUpdate
+    CallbackList<> renderHooks;        // after LateUpdate
+    CallbackList<> endOfFrameHooks;    // after destruction and scene loads
+    CallbackList<bool> pauseHooks;     // app pause (true) and resume (false)
 
     // While a scope is open, Awake and OnEnable of new components wait until
     // the outermost scope closes (used to build templates and scenes).
@@ -76,6 +76,7 @@ private:
         RoutineId id;
         Entry owner;
         routine_detail::Handle handle;
+        double wakeAt;  // game time before which it is surely still waiting
     };
     struct DelayedDestroy {
         double at;
@@ -85,8 +86,8 @@ private:
     Engine() = default;
     void Register(GameObject* go);
     void ComponentAdded(Component* c);
-    void Activate(Component* c);     // Awake (once) and OnEnable as due
-    void Deactivate(Component* c);   // OnDisable as due
+    void Activate(Component* c);    // Awake (once) and OnEnable as due
+    void Deactivate(Component* c);  // OnDisable as due
     void QueueStart(Component* c);
     void RunStarts();
     void RunFixedStep();
@@ -94,6 +95,9 @@ private:
     void RunList(std::vector<Entry>& list, std::uint8_t flag, Fn call);
     void RunRoutines();
     void StopRoutinesOf(const Component* owner);
+    // A component is being switched off or destroyed: if it owns sequences,
+    // the next pass looks at every sequence's owner.
+    void OwnerMayStop(const Component* c);
     void DestroyRoutine(routine_detail::Handle h);
     void RequestDestroy(class Object* target, float delay);
     void ProcessDestroys();
@@ -116,4 +120,6 @@ private:
     double accumulator_ = 0;
     long long fixedSteps_ = 0;
     bool destroysPending_ = false;
+    bool ownersMayHaveStopped_ = false;
+    bool routinesStopped_ = false;  // entries wait to be erased
 };

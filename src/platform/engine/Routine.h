@@ -42,8 +42,8 @@ struct Promise {
     WaitKind wait = WaitKind::None;
     double until = 0;  // game or real time to resume at
     std::function<bool()> condition;
-    Handle child;    // nested routine being awaited
-    Handle parent;   // set when this routine is awaited by another
+    Handle child;   // nested routine being awaited
+    Handle parent;  // set when this routine is awaited by another
     bool done = false;
 
     Routine get_return_object();
@@ -67,6 +67,9 @@ struct Promise {
 bool Advance(Handle h);
 // True when the wait of h (or its innermost child) is over.
 bool Ready(Handle h);
+// The game time h (or its innermost child) waits for; minus infinity for
+// every other kind of wait. Ready(h) is false before it.
+double GameTimeWake(Handle h);
 }  // namespace routine_detail
 
 class Routine {

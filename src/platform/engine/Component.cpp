@@ -8,14 +8,9 @@
 
 Component::~Component() { TransformChanges::Unwatch(this); }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_->activeInHierarchy() && !destroyRequested();
-}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

@@ -47,6 +47,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto* go = new GameObject(std::move(name));
     Engine::Get().Register(go);
     go->transform_ = go->AddComponent<Transform>();
+    go->transform_->objectTransform_ = go->transform_;
     if (parent) go->transform_->SetParent(parent, false);
     return go;
 }
@@ -153,6 +154,8 @@ GameObject* GameObject::Find(std::string_view path) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->objectTransform_ = transform_;
+    raw->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(c));
     CountClass(raw, 1, activeInHierarchy_);
     StructureChanged();
@@ -171,7 +174,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     StructureChanged();
-    for (const auto& c : components_) Count(LiveClassCounts(false), &typeid(*c), now ? 1 : -1);
+    for (const auto& c : components_) {
+        c->objectActive_ = now;
+        Count(LiveClassCounts(false), &typeid(*c), now ? 1 : -1);
+    }
     Engine& engine = Engine::Get();
     // Components of this object first, then the children, as engines do.
     for (std::size_t i = 0; i < components_.size(); ++i) {

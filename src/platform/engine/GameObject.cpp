@@ -151,7 +151,7 @@ GameObject* GameObject::Find(std::string_view path) {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool hearsMessages) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->objectTransform_ = transform_;
@@ -159,6 +159,11 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     CountClass(raw, 1, activeInHierarchy_);
     StructureChanged();
+    if (hearsMessages && !hearsMessages_) {
+        hearsMessages_ = true;
+        // Passes that skip objects nobody hears (visibility) look again.
+        if (transform_) TransformChanges::NoteOwn(transform_);
+    }
     Engine::Get().ComponentAdded(raw);
 }
 

@@ -28,6 +28,16 @@ protected:
 };
 
 class Quiet : public Component {};
+
+class PublicListener : public Component {
+public:
+    void OnMessage(std::string_view) override {}
+};
+class ProtectedListener : public Component {
+protected:
+    void OnMessage(std::string_view) override {}
+};
+class DerivedListener : public ProtectedListener {};
 }  // namespace
 
 class LifecycleTest : public EngineFixture {
@@ -174,4 +184,47 @@ TEST_F(LifecycleTest, WorldTransformThroughParents) {
     child->transform()->SetParent(nullptr);  // keeps its world pose
     EXPECT_NEAR(child->transform()->position().x, 11, 1e-5);
     EXPECT_NEAR(child->transform()->eulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(LifecycleTest, ObjectsKnowWhetherTheyHearMessages) {
+    struct Case {
+        const char* name;
+        void (*add)(GameObject*);
+        bool hears;
+    };
+    const Case cases[] = {
+        {"no listener", [](GameObject* go) { go->AddComponent<Quiet>(); }, false},
+        {"public override", [](GameObject* go) { go->AddComponent<PublicListener>(); }, true},
+        {"protected override", [](GameObject* go) { go->AddComponent<ProtectedListener>(); }, true},
+        {"inherited override", [](GameObject* go) { go->AddComponent<DerivedListener>(); }, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create(c.name);
+        c.add(go);
+        EXPECT_EQ(go->hearsMessages(), c.hears) << c.name;
+    }
+}
+
+// Components keep copies of their object's transform and activity: they must
+// follow the object and its parents through every change.
+TEST_F(LifecycleTest, ComponentsFollowTheirObjectsActivity) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    auto* early = child->AddComponent<Quiet>();
+    EXPECT_EQ(early->transform(), child->transform());
+    EXPECT_EQ(child->transform()->transform(), child->transform());
+    parent->SetActive(false);
+    auto* late = child->AddComponent<Quiet>();  // added while inactive
+    EXPECT_FALSE(early->isActiveAndEnabled());
+    EXPECT_FALSE(late->isActiveAndEnabled());
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_FALSE(late->isActiveAndEnabled());
+    child->SetActive(true);
+    EXPECT_TRUE(early->isActiveAndEnabled());
+    EXPECT_TRUE(late->isActiveAndEnabled());
+    late->setEnabled(false);
+    EXPECT_FALSE(late->isActiveAndEnabled());
+    GameObject::Destroy(parent);
+    EXPECT_FALSE(early->isActiveAndEnabled());
 }

@@ -148,9 +148,6 @@ int RunGame(const Options& given) {
     const auto dataDir = Application::PersistentDataPath();
     // The match's moments with --verbose; otherwise only what went wrong.
     Log::SetEchoLevel(o.verbose ? Log::Level::Info : Log::Level::Warning);
-    // An autopilot run without a data folder of its own is a test or a
-    // benchmark: it must not play on from, nor write over, the player's
-    // progress, and a seed must give the same run every time.
     // An autopilot (or idle) run without a data folder of its own is a test or
     // a benchmark: it must not play on from, nor write over, the player's
     // progress, and a seed must give the same run every time.

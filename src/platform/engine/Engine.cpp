@@ -43,6 +43,7 @@ Engine::ConstructionScope::~ConstructionScope() {
 }
 
 void Engine::Register(GameObject* go) {
+    go->orderIndex_ = order_.size();
     order_.push_back(go);
     GameObject::StructureChanged();
 }
@@ -358,25 +359,38 @@ void Engine::DestroyNow(GameObject* go, bool parentGoing) {
 void Engine::FreeGraveyard() {
     if (graveyard_.empty()) return;
     GameObject::StructureChanged();
-    std::erase_if(order_, [](const GameObject* go) { return go->freed_; });
     for (GameObject* go : graveyard_) {
+        order_[go->orderIndex_] = nullptr;
+        ++gaps_;
         for (const auto& c : go->components_) GameObject::CountClass(c.get(), -1, go->activeInHierarchy_);
         go->components_.clear();
         delete go;
     }
     graveyard_.clear();
+    if (gaps_ >= 64 && gaps_ * 2 >= order_.size()) CloseGaps();
+}
+
+const std::vector<GameObject*>& Engine::objects() const {
+    if (gaps_ > 0) CloseGaps();
+    return order_;
+}
+
+void Engine::CloseGaps() const {
+    std::erase(order_, nullptr);
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
+    gaps_ = 0;
 }
 
 void Engine::DestroyScene() {
     std::vector<GameObject*> roots;
-    for (GameObject* go : order_)
+    for (GameObject* go : objects())
         if (!go->transform()->parent() && !go->persistent_) roots.push_back(go);
     for (GameObject* go : roots) RequestDestroy(go, 0);
     ProcessDestroys();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    for (GameObject* go : std::vector<GameObject*>(order_)) {
+    for (GameObject* go : std::vector<GameObject*>(objects())) {
         Ref<GameObject> ref(go);
         if (!ref || !go->activeInHierarchy()) continue;
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
@@ -388,7 +402,7 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 void Engine::Shutdown() {
-    for (GameObject* go : std::vector<GameObject*>(order_))
+    for (GameObject* go : std::vector<GameObject*>(objects()))
         if (!go->transform()->parent()) RequestDestroy(go, 0);
     ProcessDestroys();
     for (auto& r : routines_) DestroyRoutine(r.handle);

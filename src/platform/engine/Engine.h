@@ -32,7 +32,10 @@ public:
     void Frame(float realDelta);
 
     // Every live object, in creation order (destroyed ones leave at frame end).
-    const std::vector<GameObject*>& objects() const { return order_; }
+    const std::vector<GameObject*>& objects() const;
+    // The same with null entries where objects were freed since the list was
+    // last closed up: for the scene-wide searches that run every frame.
+    const std::vector<GameObject*>& objectsWithGaps() const { return order_; }
 
     // App pause and resume (window focus, or a test).
     void SetApplicationPaused(bool paused);
@@ -108,7 +111,13 @@ private:
     RoutineId AddRoutine(Component* owner, Routine r);
     void RemoveRoutine(RoutineId id);
 
-    std::vector<GameObject*> order_;  // owns the objects
+    // Owns the objects. Freeing one leaves a null entry (found through the
+    // object's own index), so a frame that destroys a few of 20 000 objects
+    // does not move them all; the list closes up when half of it is gaps, or
+    // when objects() is asked for.
+    mutable std::vector<GameObject*> order_;
+    mutable std::size_t gaps_ = 0;
+    void CloseGaps() const;
     std::vector<GameObject*> graveyard_;
     std::vector<Entry> pendingStart_, update_, lateUpdate_, fixedUpdate_;
     std::vector<RoutineEntry> routines_;

@@ -140,8 +140,8 @@ int GameObject::CountWithTag(std::string_view tag) {
 GameObject* GameObject::Find(std::string_view path) {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    for (GameObject* go : Engine::Get().objects()) {
-        if (go->destroyRequested() || !go->activeInHierarchy() || go->name_ != first) continue;
+    for (GameObject* go : Engine::Get().objectsWithGaps()) {
+        if (!go || go->destroyRequested() || !go->activeInHierarchy() || go->name_ != first) continue;
         if (slash == std::string_view::npos) return go;
         if (go->transform_->parent()) continue;  // a path starts at a root
         if (Transform* t = go->transform_->Find(path.substr(slash + 1));

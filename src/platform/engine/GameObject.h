@@ -154,6 +154,7 @@ private:
     bool persistent_ = false;
     bool freed_ = false;
     bool hearsMessages_ = false;
+    std::size_t orderIndex_ = 0;  // its entry in the engine's object list
     std::uint32_t tagEpoch_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -243,7 +244,8 @@ T* FindObjectOfType(bool includeInactive) {
     if (searched[k] == GameObject::structureVersion()) return found[k];
     T* result = nullptr;
     if (GameObject::MayHaveAny<T>(includeInactive))
-        for (GameObject* go : Engine::Get().objects()) {
+        for (GameObject* go : Engine::Get().objectsWithGaps()) {
+            if (!go) continue;
             // Skipped objects are still asked: what their classes are tells
             // MayHaveAny next time, so a scene without a T is not walked again.
             const bool skipped = go->destroyRequested() || (!includeInactive && !go->activeInHierarchy());
@@ -268,7 +270,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     if (searched[k] != GameObject::structureVersion()) {
         found[k].clear();
         if (GameObject::MayHaveAny<T>(includeInactive))
-            for (GameObject* go : Engine::Get().objects()) {
+            for (GameObject* go : Engine::Get().objectsWithGaps()) {
+                if (!go) continue;
                 const bool skipped = go->destroyRequested() || (!includeInactive && !go->activeInHierarchy());
                 for (const auto& c : go->components())
                     if (auto* t = ComponentAs<T>(c.get()); t && !skipped) found[k].push_back(t);

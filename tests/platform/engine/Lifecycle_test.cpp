@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -227,4 +228,33 @@ TEST_F(LifecycleTest, ComponentsFollowTheirObjectsActivity) {
     EXPECT_FALSE(late->isActiveAndEnabled());
     GameObject::Destroy(parent);
     EXPECT_FALSE(early->isActiveAndEnabled());
+}
+
+// Freed objects leave gaps in the engine's list that close up later: through
+// many destructions and creations, objects() stays every live object in
+// creation order, and the searches that walk the list with its gaps agree.
+TEST_F(LifecycleTest, TheObjectListKeepsCreationOrderThroughDestructions) {
+    std::mt19937 rng(5);
+    std::vector<Ref<GameObject>> made;
+    int next = 0;
+    auto make = [&] { made.emplace_back(GameObject::Create("o" + std::to_string(next++))); };
+    for (int i = 0; i < 400; ++i) make();
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int k = 0; k < 12; ++k) GameObject::Destroy(made[rng() % made.size()].get());
+        for (int k = 0; k < 5; ++k) make();
+        Step();
+        const std::size_t probe = rng() % made.size();
+        if (GameObject* go = made[probe].get()) {
+            EXPECT_EQ(GameObject::Find(go->name()), go);
+        } else {
+            EXPECT_EQ(GameObject::Find("o" + std::to_string(probe)), nullptr);
+        }
+        std::vector<GameObject*> live;
+        for (const auto& ref : made)
+            if (GameObject* go = ref.get()) live.push_back(go);
+        std::vector<GameObject*> listed;
+        for (GameObject* go : Engine::Get().objects())
+            if (go->name()[0] == 'o') listed.push_back(go);
+        ASSERT_EQ(listed, live) << "frame " << frame;
+    }
 }

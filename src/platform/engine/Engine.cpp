@@ -43,8 +43,9 @@ Engine::ConstructionScope::~ConstructionScope() {
 }
 
 void Engine::Register(GameObject* go) {
-    go->orderIndex_ = order_.size();
+    go->serial_ = nextSerial_++;
     order_.push_back(go);
+    orderSerials_.push_back(go->serial_);
     GameObject::StructureChanged();
 }
 
@@ -360,7 +361,8 @@ void Engine::FreeGraveyard() {
     if (graveyard_.empty()) return;
     GameObject::StructureChanged();
     for (GameObject* go : graveyard_) {
-        order_[go->orderIndex_] = nullptr;
+        const auto at = std::lower_bound(orderSerials_.begin(), orderSerials_.end(), go->serial_);
+        order_[static_cast<std::size_t>(at - orderSerials_.begin())] = nullptr;
         ++gaps_;
         for (const auto& c : go->components_) GameObject::CountClass(c.get(), -1, go->activeInHierarchy_);
         go->components_.clear();
@@ -376,8 +378,15 @@ const std::vector<GameObject*>& Engine::objects() const {
 }
 
 void Engine::CloseGaps() const {
-    std::erase(order_, nullptr);
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (!order_[i]) continue;
+        order_[kept] = order_[i];
+        orderSerials_[kept] = orderSerials_[i];
+        ++kept;
+    }
+    order_.resize(kept);
+    orderSerials_.resize(kept);
     gaps_ = 0;
 }
 

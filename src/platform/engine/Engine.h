@@ -111,12 +111,14 @@ private:
     RoutineId AddRoutine(Component* owner, Routine r);
     void RemoveRoutine(RoutineId id);
 
-    // Owns the objects. Freeing one leaves a null entry (found through the
-    // object's own index), so a frame that destroys a few of 20 000 objects
-    // does not move them all; the list closes up when half of it is gaps, or
-    // when objects() is asked for.
+    // Owns the objects. Freeing one leaves a null entry, found by the
+    // object's creation number in orderSerials_ (the same order), so a frame
+    // that destroys a few of 20 000 objects reads none of the others; the
+    // list closes up when half of it is gaps, or when objects() is asked for.
     mutable std::vector<GameObject*> order_;
+    mutable std::vector<std::uint64_t> orderSerials_;
     mutable std::size_t gaps_ = 0;
+    std::uint64_t nextSerial_ = 0;
     void CloseGaps() const;
     std::vector<GameObject*> graveyard_;
     std::vector<Entry> pendingStart_, update_, lateUpdate_, fixedUpdate_;

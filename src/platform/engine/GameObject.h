@@ -154,7 +154,7 @@ private:
     bool persistent_ = false;
     bool freed_ = false;
     bool hearsMessages_ = false;
-    std::size_t orderIndex_ = 0;  // its entry in the engine's object list
+    std::uint64_t serial_ = 0;  // creation number: finds its entry in the engine's list
     std::uint32_t tagEpoch_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

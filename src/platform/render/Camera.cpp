@@ -56,19 +56,33 @@ float Camera::aspect() const {
     return r.height > 0 && r.width > 0 ? r.width / r.height : 1.0f;
 }
 
-Vec3 Camera::ToCameraSpace(Vec3 world) const {
+void Camera::RefreshPose() const {
     const Transform* t = transform();
-    return glm::conjugate(t->rotation()) * (world - t->position());
+    const std::uint64_t stamp = t->WorldStamp();
+    if (stamp == poseStamp_) return;
+    poseStamp_ = stamp;
+    position_ = t->position();
+    rotation_ = t->rotation();
+}
+
+Vec3 Camera::ToCameraSpace(Vec3 world) const {
+    RefreshPose();
+    return glm::conjugate(rotation_) * (world - position_);
 }
 
 Vec3 Camera::FromCameraSpace(Vec3 local) const {
-    const Transform* t = transform();
-    return t->position() + t->rotation() * local;
+    RefreshPose();
+    return position_ + rotation_ * local;
 }
 
 Vec2 Camera::HalfExtentsAt(float distance) const {
     if (orthographic) return {orthographicSize * aspect(), orthographicSize};
-    const float halfHeight = std::tan(fieldOfView * math::kDeg2Rad / 2) * distance;
+    if (!slopeKept_ || slopeFov_ != fieldOfView) {
+        slopeKept_ = true;
+        slopeFov_ = fieldOfView;
+        tanHalfFov_ = std::tan(fieldOfView * math::kDeg2Rad / 2);
+    }
+    const float halfHeight = tanHalfFov_ * distance;
     return {halfHeight * aspect(), halfHeight};
 }
 

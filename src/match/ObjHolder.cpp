@@ -29,3 +29,11 @@ GameObject* ObjHolder::FindTarget(Vec3 me, int level) {
     if (targets_.watched() == transform()) return targets_.FindClosest(me, level);
     return TargetIndex::WalkAll(*transform(), me, level);
 }
+
+bool ObjHolder::CollectNear(Vec2 lo, Vec2 hi, std::vector<Transform*>& out) {
+    if (targets_.watched() != transform()) {
+        out.clear();
+        return false;
+    }
+    return targets_.CollectNear(lo, hi, out);
+}

@@ -3,6 +3,7 @@
 // game; whatever is detached (an eaten prop) is not.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "match/TargetIndex.h"
 #include "platform/engine/Component.h"
@@ -21,6 +22,9 @@ public:
     // The bots' target search over the children (see TargetIndex); before this
     // component wakes up it walks them all.
     GameObject* FindTarget(Vec3 me, int level);
+    // What a look over a rectangle of the ground must see (TargetIndex::CollectNear);
+    // false before this component wakes up, when a look walks the children.
+    bool CollectNear(Vec2 lo, Vec2 hi, std::vector<Transform*>& out);
 
 protected:
     void Awake() override;

@@ -135,6 +135,32 @@ GameObject* TargetIndex::FindClosest(Vec3 me, int level) {
     return best.found;
 }
 
+bool TargetIndex::CollectNear(Vec2 lo, Vec2 hi, std::vector<Transform*>& out) {
+    out.clear();
+    if (!watched()) return false;
+    Sync();
+    near_.clear();
+    for (const auto* list : {&bots_, &strays_, &farProps_})
+        near_.insert(near_.end(), list->begin(), list->end());
+    if (maxCx_ >= minCx_ && lo.x <= hi.x && lo.y <= hi.y) {
+        // Whole cells, clamped to where props are: a prop's cell is that of
+        // the place the walk would read, which a look reads too.
+        const std::int32_t x0 = std::max(CellOf(std::max(lo.x, -kFar)), minCx_);
+        const std::int32_t x1 = std::min(CellOf(std::min(hi.x, kFar)), maxCx_);
+        const std::int32_t z0 = std::max(CellOf(std::max(lo.y, -kFar)), minCz_);
+        const std::int32_t z1 = std::min(CellOf(std::min(hi.y, kFar)), maxCz_);
+        for (std::int32_t cx = x0; cx <= x1; ++cx)
+            for (std::int32_t cz = z0; cz <= z1; ++cz)
+                for (std::uint32_t e = heads_[BucketOf(cx, cz)]; e != kNone; e = entries_[e].next)
+                    if (entries_[e].cx == cx && entries_[e].cz == cz) near_.push_back(e);
+    }
+    std::sort(near_.begin(), near_.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return entries_[a].order < entries_[b].order; });
+    out.reserve(near_.size());
+    for (const std::uint32_t e : near_) out.push_back(entries_[e].transform);
+    return true;
+}
+
 void TargetIndex::Consider(std::uint32_t e, Vec3 me, int level, Best& best) const {
     const Entry& en = entries_[e];
     const float d2 = glm::distance2(en.at, me);
@@ -228,6 +254,7 @@ void TargetIndex::Rebuild() {
     dirty_.clear();
     bots_.clear();
     farProps_.clear();
+    strays_.clear();
     heads_.assign(kBuckets, kNone);
     props_ = 0;
     minCx_ = minCz_ = 0;
@@ -303,7 +330,10 @@ void TargetIndex::Classify(std::uint32_t e) {
     const GameObject* go = en.transform->gameObject();
     if (go->CompareTag("obj")) {
         en.at = Where(*en.transform);
-        if (OnTheMap(en.at.y)) en.kind = Near(en.at.x, en.at.z) ? Kind::Prop : Kind::FarProp;
+        if (!OnTheMap(en.at.y))
+            en.kind = Kind::Stray;
+        else
+            en.kind = Near(en.at.x, en.at.z) ? Kind::Prop : Kind::FarProp;
     } else if (go->CompareTag("enemy")) {
         en.kind = Kind::Bot;
     }
@@ -324,6 +354,9 @@ void TargetIndex::Join(std::uint32_t e) {
             return;
         case Kind::Bot:
             Append(bots_, e, en.inList);
+            return;
+        case Kind::Stray:
+            Append(strays_, e, en.inList);
             return;
         case Kind::FarProp:
             Append(farProps_, e, en.inList);
@@ -359,6 +392,9 @@ void TargetIndex::Leave(std::uint32_t e) {
         case Kind::Bot:
             list = &bots_;
             break;
+        case Kind::Stray:
+            list = &strays_;
+            break;
         case Kind::FarProp:
             list = &farProps_;
             break;
@@ -370,7 +406,7 @@ void TargetIndex::Leave(std::uint32_t e) {
             if (en.next != kNone) entries_[en.next].prev = en.prev;
             break;
     }
-    if (en.kind != Kind::Bot) {
+    if (en.kind != Kind::Bot && en.kind != Kind::Stray) {
         --props_;
         CountAdd(en.order, -1);
     }

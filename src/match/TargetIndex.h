@@ -39,11 +39,19 @@ public:
     // The same search by walking every child of `holder`.
     static GameObject* WalkAll(const Transform& holder, Vec3 me, int level);
 
+    // The children a look over the rectangle `lo`..`hi` (x and z) must see, in
+    // child order: every child tagged "obj" or "enemy" that stands in it, and
+    // some that do not (props by whole cells; bots and props off the map or far
+    // out always). False, with `out` empty, when this index is not watching.
+    bool CollectNear(Vec2 lo, Vec2 hi, std::vector<Transform*>& out);
+
     void ChildChanged(Transform& child) override;
     void ChildRemoved(Transform& child) override;
 
 private:
-    enum class Kind : std::uint8_t { Other, Prop, Bot, FarProp };
+    // Stray: tagged "obj" but off the map (falling, thrown up); no search of
+    // the bots counts it, a look may see it.
+    enum class Kind : std::uint8_t { Other, Prop, Bot, FarProp, Stray };
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
     struct Entry {
@@ -86,7 +94,8 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> bySlot_;  // transform's object slot -> entry
     std::vector<std::uint32_t> dirty_;   // object slots
-    std::vector<std::uint32_t> bots_, farProps_;
+    std::vector<std::uint32_t> bots_, farProps_, strays_;
+    std::vector<std::uint32_t> near_;    // CollectNear's entries, kept for their room
     std::vector<std::uint32_t> heads_;   // per bucket of cells: the first prop of its chain
     std::vector<std::uint32_t> counts_;  // Fenwick tree, 1-based
     std::uint32_t nextOrder_ = 0;

@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "match/ArrowPlacement.h"
 #include "match/CharacterDecor.h"
+#include "match/EffectPool.h"
 #include "match/LeaderBoardController.h"
 #include "match/LeaderBoardControllerBattle.h"
 #include "match/MatchController.h"
@@ -312,7 +313,7 @@ void enemy::Eat(enemy& prey) {
     if (!prey.gameObject()->CompareTag("enemy")) return;  // already eaten this step
     prey.gameObject()->setTag("Untagged");
     GameObject::Destroy(prey.gameObject());
-    Resources::Instantiate("eat_fx", transform()->position(), math::Identity(), transform());
+    EffectPool::Spawn("eat_fx", transform()->position(), math::Identity(), transform());
     // No level check here: the next prop decides.
     score += kBotEatPoints;
     RaiseOnScore();

@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
 #include "match/Countdown_timer.h"
+#include "match/EffectPool.h"
 #include "match/LeaderBoardController.h"
 #include "match/MatchEvents.h"
 #include "match/MatchSetup.h"
@@ -15,7 +16,6 @@
 #include "match/playerControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/CharacterController.h"
@@ -119,7 +119,7 @@ void gameManage::FixedUpdate() {
             if (GameObject* bot = SpawnBot(point)) {
                 const std::string& nick = enemyName[MatchSetup::Pick(enemyName)];
                 if (auto* e = bot->GetComponent<enemy>()) e->playerName = nick;
-                Resources::Instantiate("dead_fx", bot->transform()->position());
+                EffectPool::Spawn("dead_fx", bot->transform()->position());
                 Log::Info("bot {} respawned as \"{}\"", bot->name(), nick);
             }
         }

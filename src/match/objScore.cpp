@@ -1,11 +1,11 @@
 #include "match/objScore.h"
 
 #include "framework/fire/settings/GameSettings.h"
+#include "match/EffectPool.h"
 #include "match/ObjHolder.h"
 #include "match/enemy.h"
 #include "match/playerControl.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -73,8 +73,7 @@ bool objScore::Feeds(const enemy& bot) const { return !grabbed_ || grabber_ == &
 void objScore::MakeSmoke() {
     const ObjHolder* holder = ObjHolder::Get();
     if (!holder || holder->smoke.empty()) return;
-    GameObject* smoke =
-        Resources::Instantiate(holder->smoke, transform()->position() + Vec3{0, kSmokeHeight, 0});
+    GameObject* smoke = EffectPool::Spawn(holder->smoke, transform()->position() + Vec3{0, kSmokeHeight, 0});
     if (!smoke) return;
     Transform* t = smoke->transform();
     if (objectType == ObjectType::Building) {

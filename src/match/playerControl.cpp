@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "game/GameStateManager.h"
 #include "match/CharacterDecor.h"
+#include "match/EffectPool.h"
 #include "match/MatchController.h"
 #include "match/MatchSetup.h"
 #include "match/MinimapCamera.h"
@@ -20,7 +21,6 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Collider.h"
@@ -41,12 +41,23 @@ constexpr float kScaleSmoothTime = 0.6f;
 constexpr float kCloseEnough = 0.1f;
 constexpr float kPopupSeconds = 2.0f;
 
-// A pop-up is a copy of the inactive template text, beside it under the same parent.
+constexpr std::string_view kPopupKind = "score popup";
+
+// A pop-up is a copy of the inactive template text, beside it under the same
+// parent (the last child, drawn over the others). One that served before is
+// taken back from the pool and set up again the same way.
 Text* ClonePopup(const Text& tmpl) {
     Transform* parent = tmpl.transform()->parent();
-    GameObject* go = GameObject::Create(tmpl.gameObject()->name(), parent);
+    GameObject* go = EffectPool::TakeParked(kPopupKind);
+    const bool reused = go != nullptr;
+    if (reused) {
+        if (parent) go->transform()->SetParent(parent, false);
+    } else {
+        go = GameObject::Create(tmpl.gameObject()->name(), parent);
+    }
     if (const auto* r = tmpl.GetComponent<UIRect>()) {
-        auto* copy = go->AddComponent<UIRect>();
+        auto* copy = reused ? go->GetComponent<UIRect>() : nullptr;
+        if (!copy) copy = go->AddComponent<UIRect>();
         copy->anchorMin = r->anchorMin;
         copy->anchorMax = r->anchorMax;
         copy->pivot = r->pivot;
@@ -54,12 +65,14 @@ Text* ClonePopup(const Text& tmpl) {
     }
     go->transform()->setLocalPosition(tmpl.transform()->localPosition());
     go->transform()->setLocalScale(tmpl.transform()->localScale());
-    auto* text = go->AddComponent<Text>();
+    auto* text = reused ? go->GetComponent<Text>() : nullptr;
+    if (!text) text = go->AddComponent<Text>();
     text->color = tmpl.color;
     text->fontSize = tmpl.fontSize;
     text->fontStyle = tmpl.fontStyle;
     text->alignment = tmpl.alignment;
     text->raycastTarget = false;
+    if (reused) go->SetActive(true);
     return text;
 }
 }  // namespace
@@ -243,7 +256,7 @@ void playerControl::ShowPopup(int points) {
     const auto r = std::to_chars(buf, buf + sizeof buf, points);
     popupText_.append(buf, r.ptr);
     popup->text = popupText_;
-    GameObject::Destroy(popup->gameObject(), kPopupSeconds);
+    EffectPool::ParkAt(kPopupKind, *popup->gameObject(), Time::time() + kPopupSeconds);
 }
 
 void playerControl::Roar() {
@@ -270,7 +283,7 @@ void playerControl::Contact(Collider& other) {
         scoreAddEnemy();
         o->SendMessage("YouAreEaten");  // the bot's statistics count the kill
         GameObject::Destroy(o);
-        Resources::Instantiate("eat_fx", transform()->position(), math::Identity(), transform());
+        EffectPool::Spawn("eat_fx", transform()->position(), math::Identity(), transform());
         if (SoundPlayer* s = sr.get()) s->Play("kill");
     } else if (Swallows(SL, theirs, scoreLevel, mine, d)) {
         BeEaten();
@@ -281,7 +294,7 @@ void playerControl::Contact(Collider& other) {
 void playerControl::BeEaten() {
     GameState::gameEndType = GameEndType::Failed;
     if (MatchController* match = MatchController::Current()) match->gameOver();
-    Resources::Instantiate("dead_fx", transform()->position());
+    EffectPool::Spawn("dead_fx", transform()->position());
     gameOverDO = true;
     playerDead = true;
     if (GameObject* hero = heroModel.get()) hero->SetActive(false);

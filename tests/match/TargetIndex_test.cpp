@@ -51,6 +51,36 @@ protected:
         return found;
     }
 
+    // A look's children over random rectangles: every bot and prop standing
+    // in one is there, nothing that is not a bot or a prop child is, and they
+    // come in child order.
+    void CheckNear(std::mt19937& rng, int n) {
+        std::uniform_real_distribution<float> u(-45, 45), w(0, 30);
+        const auto& children = holder->transform()->children();
+        std::vector<Transform*> got;
+        for (int i = 0; i < n; ++i) {
+            const Vec2 lo{u(rng), u(rng)};
+            const Vec2 hi = lo + Vec2{w(rng), w(rng)};
+            ASSERT_TRUE(index.CollectNear(lo, hi, got));
+            std::size_t next = 0;
+            for (Transform* t : got) {
+                const auto it =
+                    std::find(children.begin() + static_cast<std::ptrdiff_t>(next), children.end(), t);
+                ASSERT_NE(it, children.end()) << "not a child, or out of child order";
+                next = static_cast<std::size_t>(it - children.begin()) + 1;
+                EXPECT_TRUE(t->gameObject()->CompareTag("obj") || t->gameObject()->CompareTag("enemy"));
+            }
+            for (Transform* t : children) {
+                const GameObject* go = t->gameObject();
+                if (!go->CompareTag("obj") && !go->CompareTag("enemy")) continue;
+                const Vec3 p = t->position();
+                if (p.x < lo.x || p.x > hi.x || p.z < lo.y || p.z > hi.y) continue;
+                EXPECT_NE(std::find(got.begin(), got.end(), t), got.end())
+                    << go->name() << " at (" << p.x << ", " << p.y << ", " << p.z << ") left out";
+            }
+        }
+    }
+
     ObjHolder* holder = nullptr;
     TargetIndex index;
 };
@@ -115,6 +145,7 @@ TEST_F(TargetIndexTest, AgreesWithTheWalkWhilePropsComeAndGo) {
         if (round == 6) bots[0]->gameObject()->setTag("Untagged");
         Step();  // destruction and the new props' first frame
         CompareMany(rng, 60);
+        CheckNear(rng, 10);
         if (bots[0]->CompareTag("enemy")) {
             GameObject* tie = Compare(bots[0]->transform()->position(), 1, rng());
             EXPECT_TRUE(tie == bots[0]->gameObject() || tie == bots[1]->gameObject());
@@ -125,6 +156,7 @@ TEST_F(TargetIndexTest, AgreesWithTheWalkWhilePropsComeAndGo) {
     h->setPosition({3, 0, -2});
     h->setEulerAngles({0, 30, 0});
     CompareMany(rng, 60);
+    CheckNear(rng, 20);
 }
 
 // The game's own paths: bots grab props, mouths take them, props come back
@@ -147,6 +179,7 @@ TEST_F(TargetIndexTest, AgreesWithTheWalkThroughAMatch) {
         for (const Ref<enemy>& ref : bots)
             if (enemy* b = ref.get(); b && b->CompareTag("enemy"))
                 Compare(b->transform()->position(), b->scoreLevel, rng());
+        if (frame % 20 == 0) CheckNear(rng, 3);
         grabbed = std::max(grabbed, 150 - GameObject::CountWithTag("obj"));
     }
     EXPECT_GT(grabbed, 3) << "the bots ate too little for the test to mean much";

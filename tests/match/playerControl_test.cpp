@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 class PlayerTest : public CharacterFixture {
 protected:
@@ -164,3 +165,48 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerContactTest,
                                            ContactCase{0, 1.0f, 1, 2.0f, 0.3f, "player eaten"},
                                            ContactCase{1, 3.0f, 1, 1.0f, 0.0f, "nothing"},  // same level
                                            ContactCase{0, 1.0f, 0, 1.0f, 0.0f, "nothing"}));
+
+// A meal's pop-up shows "+points" beside the hidden template for two seconds;
+// a later meal's pop-up is the same object again, set up as a fresh copy,
+// while two meals close together show two.
+TEST_F(PlayerTest, PopUpsShowTwoSecondsAndAreUsedAgain) {
+    playerControl* pc = MakePlayer({1000});
+    auto* hud = GameObject::Create("hud");
+    auto* tmpl = GameObject::Create("scoreAddText", hud->transform())->AddComponent<Text>();
+    tmpl->fontSize = 30;
+    tmpl->transform()->setLocalPosition({5, 6, 0});
+    tmpl->gameObject()->SetActive(false);
+    pc->scoreAddText = tmpl;
+    auto popups = [&] {
+        std::vector<Text*> shown;
+        for (Transform* child : hud->transform()->children())
+            if (auto* t = child->gameObject()->GetComponent<Text>();
+                t && t != tmpl && t->isActiveAndEnabled())
+                shown.push_back(t);
+        return shown;
+    };
+
+    Gain(pc, 0);
+    ASSERT_EQ(popups().size(), 1u);
+    Text* first = popups()[0];
+    EXPECT_EQ(first->text, "+11");
+    first->fontSize = 99;  // whatever happened to it while it showed
+    StepSeconds(1.0);
+    Gain(pc, 1);
+    ASSERT_EQ(popups().size(), 2u) << "two meals a second apart";
+    Text* second = popups()[1];
+    StepSeconds(1.1);
+    ASSERT_EQ(popups().size(), 1u) << "the first went after two seconds";
+    EXPECT_EQ(popups()[0]->text, "+40");
+    StepSeconds(1.0);
+    EXPECT_TRUE(popups().empty());
+
+    Gain(pc, 2);
+    ASSERT_EQ(popups().size(), 1u);
+    Text* again = popups()[0];
+    EXPECT_TRUE(again == first || again == second) << "one that served before";
+    EXPECT_EQ(again->text, "+1");
+    EXPECT_EQ(again->fontSize, 30);
+    EXPECT_EQ(again->transform()->localPosition(), (Vec3{5, 6, 0}));
+    EXPECT_EQ(hud->transform()->children().back(), again->transform()) << "drawn over the rest";
+}

@@ -1,6 +1,8 @@
 #include "app/autoplay/Autopilot.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "app/autoplay/MenuPilot.h"
 #include "app/content/Templates.h"
@@ -30,6 +32,37 @@ constexpr double kBetweenPresses = 0.5;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// Without a camera everything counts as in sight.
+bool OnScreen(const Camera::Projector* view, Vec3 world) {
+    if (!view) return true;
+    const Vec3 v = view->WorldToViewportPoint(world);
+    return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
+// Where the camera can see what stands on the map (the heights the bots'
+// index keeps props at): a rectangle of x and z around its view between those
+// heights, a unit wider for rounding. False when the view reaches the horizon.
+bool GroundInView(const Camera::Projector& view, Vec2& lo, Vec2& hi) {
+    constexpr float kLowest = -1.0f, kHighest = 2.0f, kSlack = 1.0f;
+    if (view.orthographic || view.position.y <= kHighest) return false;
+    const Quat toWorld = glm::conjugate(view.toCamera);
+    lo = Vec2{std::numeric_limits<float>::max()};
+    hi = -lo;
+    for (const float sx : {-1.0f, 1.0f})
+        for (const float sy : {-1.0f, 1.0f}) {
+            const Vec3 edge = toWorld * Vec3{sx * view.tanHalfFov * view.aspect, sy * view.tanHalfFov, 1};
+            if (edge.y > -1e-3f) return false;
+            for (const float y : {kLowest, kHighest}) {
+                const Vec3 p = view.position + edge * ((y - view.position.y) / edge.y);
+                lo = glm::min(lo, Vec2{p.x, p.z});
+                hi = glm::max(hi, Vec2{p.x, p.z});
+            }
+        }
+    lo -= kSlack;
+    hi += kSlack;
+    return true;
+}
+
 float VisibleHeight(const GameObject& go) {
     const auto* r = go.GetComponent<MeshRenderer>();
     const float local = r ? r->LocalBoundsSize().y : 1.0f;
@@ -48,13 +81,6 @@ Autopilot* Autopilot::Install() {
 bool Autopilot::HoldsGameOver() {
     const Autopilot* pilot = instance_.get();
     return pilot && pilot->nextPress_ >= 0 && !pilot->screenDone_;
-}
-
-bool Autopilot::OnScreen(Vec3 world) const {
-    const Camera* cam = Camera::main();
-    if (!cam) return true;
-    const Vec3 v = cam->WorldToViewportPoint(world);
-    return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
 }
 
 void Autopilot::Update() {
@@ -88,15 +114,27 @@ void Autopilot::Think(GameObject& me) {
     const float belly = CharacterShape::kBellyHeight * size;
     flee_ = {0, 0, 0};
     threats_.clear();
-    if (holder) {
+    // A look sees thousands of children: the camera is read once for all of them.
+    std::optional<Camera::Projector> camera;
+    if (const Camera* cam = Camera::main()) camera = cam->projector();
+    const Camera::Projector* view = camera ? &*camera : nullptr;
+    // Only what the camera can see counts: the holder's index hands over the
+    // children near the view, in child order, so that the draws below come
+    // as a walk over every child would make them.
+    const std::vector<Transform*>* children = holder ? &holder->children() : nullptr;
+    Vec2 lo, hi;
+    if (holder && view && GroundInView(*view, lo, hi))
+        if (ObjHolder* h = ObjHolder::Get(); h && h->transform() == holder && h->CollectNear(lo, hi, near_))
+            children = &near_;
+    if (children) {
         // First the bigger bots in sight: run from those close by, and keep
         // away from whatever lies near them.
-        for (Transform* child : holder->children()) {
+        for (Transform* child : *children) {
             GameObject* go = child->gameObject();
             if (go == &me || !go->CompareTag("enemy")) continue;
             const float theirs = child->lossyScale().x;
             const Vec3 there = child->position();
-            if (theirs <= size * kClearlyBigger || !OnScreen(there)) continue;
+            if (theirs <= size * kClearlyBigger || !OnScreen(view, there)) continue;
             const float danger = fleeRadius + 2.0f * theirs;
             threats_.push_back({there.x, there.z, danger});
             const Vec3 away = Flat(here - there);
@@ -111,18 +149,21 @@ void Autopilot::Think(GameObject& me) {
     };
     GameObject* best = nullptr;
     float bestScore = 0;
-    if (holder) {
-        for (Transform* child : holder->children()) {
+    if (children) {
+        for (Transform* child : *children) {
             GameObject* go = child->gameObject();
             if (go == &me) continue;
+            // Only bots and props are worth anything; the rest is not looked at.
+            const bool bot = go->CompareTag("enemy");
+            if (!bot && !go->CompareTag("obj")) continue;
             const Vec3 there = child->position();
-            if (!OnScreen(there) || nearThreat(there)) continue;
+            if (!OnScreen(view, there) || nearThreat(there)) continue;
             const float d = std::max(glm::length(Flat(here - there)), 0.1f);
             float worth = 0;
-            if (go->CompareTag("enemy")) {
+            if (bot) {
                 const float theirs = child->lossyScale().x;
                 if (theirs < size * kClearlySmaller) worth = kBotWorth * theirs;
-            } else if (go->CompareTag("obj")) {
+            } else {
                 const float h = VisibleHeight(*go);
                 if (h < belly * 0.97f) worth = 0.5f + h;
             }

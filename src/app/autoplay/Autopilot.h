@@ -34,7 +34,6 @@ private:
     };
     void Think(GameObject& me);
     Vec2 Steer(GameObject& me);
-    bool OnScreen(Vec3 world) const;
     // On the game-over screen: takes the video offer when a video is ready,
     // closes ads that wait for a press, and plays again once the buttons show.
     void PlayGameOver(GameOverPanel& screen);
@@ -43,7 +42,8 @@ private:
     Ref<Joystick> stick_;
     Ref<GameObject> target_;
     Vec3 flee_{0, 0, 0};
-    std::vector<Vec3> threats_;  // x, z and the radius to keep clear of
+    std::vector<Vec3> threats_;     // x, z and the radius to keep clear of
+    std::vector<Transform*> near_;  // the holder's children near the view
     Vec3 wander_{0, 0, 1};
     double nextThink_ = 0;
     double unstickUntil_ = -1;

@@ -27,6 +27,14 @@
 
 namespace {
 
+// A map's list by reference: value() would copy it, and a generated map's
+// props run to megabytes, all held twice at the peak of a load.
+const nlohmann::json& ListOf(const nlohmann::json& map, const char* key) {
+    static const nlohmann::json kNone = nlohmann::json::array();
+    const auto it = map.find(key);
+    return it != map.end() ? *it : kNone;
+}
+
 Vec4 ColorOf(const nlohmann::json& j, Vec4 fallback) {
     if (j.is_null()) return fallback;
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
@@ -81,15 +89,15 @@ void BuildMapFrom(const nlohmann::json& map) {
     Block("WallW", {-half - t / 2, wallH / 2, 0}, {t, wallH, 2 * half}, wall, wallLayer);
 
     int n = 0;
-    for (const auto& p : map.value("spawnPoints", nlohmann::json::array())) {
+    for (const auto& p : ListOf(map, "spawnPoints")) {
         GameObject* point = GameObject::Create("enemyCreatPoint" + std::to_string(n++));
         point->setTag("enemyCreatPoint");
         point->transform()->setPosition({p[0].get<float>(), 0, p[1].get<float>()});
     }
 
     GameObject::Create("ObjHolder")->AddComponent<ObjHolder>()->smoke = "smoke_fx";
-    BuildProps(map.value("props", nlohmann::json::array()));
-    BuildScenery(map.value("scenery", nlohmann::json::array()));
+    BuildProps(ListOf(map, "props"));
+    BuildScenery(ListOf(map, "scenery"));
 
     const ClassicTables& tables = ClassicTables::Get();
     GameObject* cam = GameObject::Create("Main Camera");

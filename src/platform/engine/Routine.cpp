@@ -7,6 +7,40 @@
 
 namespace routine_detail {
 
+namespace {
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kKeptSizes = 32;  // frames up to 2 KiB are kept
+
+// Spare frames of each size class, chained through their first bytes.
+struct SpareFrame {
+    SpareFrame* next;
+};
+thread_local SpareFrame* spares[kKeptSizes] = {};
+
+std::size_t SizeClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* Promise::operator new(std::size_t size) {
+    const std::size_t k = SizeClass(size);
+    if (k >= kKeptSizes) return ::operator new(size);
+    if (SpareFrame* f = spares[k]) {
+        spares[k] = f->next;
+        return f;
+    }
+    return ::operator new(k* kFrameStep);
+}
+
+void Promise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t k = SizeClass(size);
+    if (k >= kKeptSizes) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<SpareFrame*>(frame);
+    f->next = spares[k];
+    spares[k] = f;
+}
+
 Routine Promise::get_return_object() { return Routine(Handle::from_promise(*this)); }
 
 void Promise::unhandled_exception() {

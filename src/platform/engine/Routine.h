@@ -15,6 +15,7 @@
 // first:  WaitUntil w{[p] { return p->ready; }};  co_await std::move(w);
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -45,6 +46,12 @@ struct Promise {
     Handle child;   // nested routine being awaited
     Handle parent;  // set when this routine is awaited by another
     bool done = false;
+
+    // Frames are kept for reuse by size: the game starts a sequence at every
+    // meal and every spawn, and each frame would otherwise be a fresh
+    // allocation. What is kept is bounded by the most sequences alive at once.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }

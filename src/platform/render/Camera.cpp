@@ -77,23 +77,35 @@ Vec3 Camera::FromCameraSpace(Vec3 local) const {
 
 Vec2 Camera::HalfExtentsAt(float distance) const {
     if (orthographic) return {orthographicSize * aspect(), orthographicSize};
+    const float halfHeight = TanHalfFov() * distance;
+    return {halfHeight * aspect(), halfHeight};
+}
+
+float Camera::TanHalfFov() const {
     if (!slopeKept_ || slopeFov_ != fieldOfView) {
         slopeKept_ = true;
         slopeFov_ = fieldOfView;
         tanHalfFov_ = std::tan(fieldOfView * math::kDeg2Rad / 2);
     }
-    const float halfHeight = tanHalfFov_ * distance;
-    return {halfHeight * aspect(), halfHeight};
+    return tanHalfFov_;
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    const Vec3 c = ToCameraSpace(world);
+Camera::Projector Camera::projector() const {
+    RefreshPose();
+    return {glm::conjugate(rotation_), position_, orthographic, orthographicSize, TanHalfFov(), aspect()};
+}
+
+Vec3 Camera::Projector::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 c = toCamera * (world - position);
     // Perspective divides by the depth, so a point behind the camera comes out
     // mirrored with a negative z, as engines report it; callers that place
     // off-screen markers rely on that.
-    const Vec2 half = HalfExtentsAt(orthographic ? 1.0f : NonZero(c.z));
+    const float halfHeight = orthographic ? orthographicSize : tanHalfFov * NonZero(c.z);
+    const Vec2 half{halfHeight * aspect, halfHeight};
     return {(c.x / half.x + 1) / 2, (c.y / half.y + 1) / 2, c.z};
 }
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return projector().WorldToViewportPoint(world); }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
     const Vec2 half = HalfExtentsAt(v.z);

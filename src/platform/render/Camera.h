@@ -46,6 +46,19 @@ public:
     Rect pixelRect() const;
     float aspect() const;
 
+    // WorldToViewportPoint with the camera's pose and lens read once, for
+    // callers that project many points in one go (the same answers, bit for bit).
+    struct Projector {
+        Quat toCamera{1, 0, 0, 0};
+        Vec3 position{0, 0, 0};
+        bool orthographic = false;
+        float orthographicSize = 0;
+        float tanHalfFov = 0;
+        float aspect = 1;
+        Vec3 WorldToViewportPoint(Vec3 world) const;
+    };
+    Projector projector() const;
+
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
@@ -75,6 +88,7 @@ private:
     // world pose is kept until the transform's world stamp moves, the slope of
     // the view until the field of view changes.
     void RefreshPose() const;
+    float TanHalfFov() const;
     mutable std::uint64_t poseStamp_ = 0;  // no transform has stamp 0
     mutable Vec3 position_{0, 0, 0};
     mutable Quat rotation_{1, 0, 0, 0};

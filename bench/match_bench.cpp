@@ -91,6 +91,9 @@ struct Game {
         Engine::Get().Shutdown();
         PlayerPrefs::UseMemoryOnly();
         name::LastColorID = 0;
+        // The countdown's flag outlives a match: left set, the next match's
+        // countdown frames (and its bots' creation) would count as play.
+        Countdown_timer::pause = false;
         Random::InitState(seed);
         GameState::setCurrentMode(GameMode::normal);
         GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();

@@ -39,7 +39,7 @@ Rigidbody* PhysicsSystem::BodyFor(const Collider* c) {
     return nullptr;
 }
 
-PhysicsSystem::PhysicsSystem() : changes_(TransformChanges::Open()) {
+PhysicsSystem::PhysicsSystem() : changes_(TransformChanges::Open()), loneChanges_(TransformChanges::Open()) {
     world_.SetLayerLookup({&LiveLayer, this});
 }
 
@@ -109,7 +109,7 @@ void PhysicsSystem::Register(Rigidbody* rb) {
     if (rb->body_.index >= bodyByIndex_.size()) bodyByIndex_.resize(rb->body_.index + 1, nullptr);
     bodyByIndex_[rb->body_.index] = rb;
     rb->syncedStamp_ = rb->transform()->WorldStamp();
-    loneBodies_.push_back(rb);
+    TransformChanges::Watch(rb, loneChanges_);
     // Colliders that registered before their rigidbody join it now.
     for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
         if (c->handle_.valid()) Reattach(c);
@@ -121,14 +121,14 @@ void PhysicsSystem::Unregister(Rigidbody* rb) {
     world_.RemoveBody(rb->body_);
     bodyByIndex_[rb->body_.index] = nullptr;
     rb->body_ = {};
-    std::erase(loneBodies_, rb);
+    TransformChanges::Unwatch(rb);
     const std::vector<Collider*> riders = rb->colliders_;
     for (Collider* c : riders) Reattach(c);
 }
 
 void PhysicsSystem::AttachTo(Collider* c, Rigidbody* rb) {
     world_.Attach(c->handle_, rb->body_);
-    if (rb->colliders_.empty()) std::erase(loneBodies_, rb);
+    if (rb->colliders_.empty()) TransformChanges::Unwatch(rb);
     rb->colliders_.push_back(c);
     c->rigidbody_ = rb;
 }
@@ -139,7 +139,7 @@ void PhysicsSystem::DetachFromBody(Collider* c) {
     if (!rb) return;
     world_.Detach(c->handle_);
     std::erase(rb->colliders_, c);
-    if (rb->colliders_.empty() && rb->body_.valid()) loneBodies_.push_back(rb);
+    if (rb->colliders_.empty() && rb->body_.valid()) TransformChanges::Watch(rb, loneChanges_);
 }
 
 void PhysicsSystem::Reattach(Collider* c) {
@@ -185,7 +185,13 @@ void PhysicsSystem::SyncChanged(Collider* c, std::uint64_t stamp) {
 }
 
 void PhysicsSystem::SyncTransforms() {
-    for (Rigidbody* rb : loneBodies_) SyncBody(rb);
+    // Bodies without colliders are independent of each other and of every
+    // collider, so the order of their list does not matter.
+    TransformChanges::Take(loneChanges_, movedLone_);
+    for (Component* m : movedLone_) {
+        auto* rb = static_cast<Rigidbody*>(m);
+        if (rb->body_.valid() && rb->colliders_.empty()) SyncBody(rb);
+    }
     // Only colliders whose transform (or a parent) changed are looked at, in
     // the order of the list of all colliders, as a full scan would meet them.
     TransformChanges::Take(changes_, moved_);

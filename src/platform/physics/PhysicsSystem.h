@@ -2,8 +2,9 @@
 // idempotent; colliders and rigidbodies install it when they first enable), it
 // runs inside every physics step, after FixedUpdate:
 //   1. sync: transforms that changed since the last step are copied into the
-//      world. The colliders watch their transforms (TransformChanges), so a
-//      resting prop costs nothing; Transform::WorldStamp then tells whether a
+//      world. The colliders watch their transforms (TransformChanges), and so
+//      do rigidbodies without colliders, so a resting or hidden prop costs
+//      nothing; Transform::WorldStamp then tells whether a
 //      listed one really moved. Layers are read from the objects whenever
 //      they are needed;
 //   2. the world steps: bodies fall and rest, contacts are found;
@@ -92,14 +93,15 @@ private:
     void DeliverExits(Collider* leaving, std::size_t from);
 
     physics::World world_;
-    std::vector<Collider*> byIndex_;       // world collider slot -> component
-    std::vector<Entry> entries_;           // every registered collider
-    std::vector<Rigidbody*> bodyByIndex_;  // world body slot -> component
-    // Bodies without colliders: no collider's transform tells when a script
-    // moved them, so they are checked on their own.
-    std::vector<Rigidbody*> loneBodies_;
+    std::vector<Collider*> byIndex_;            // world collider slot -> component
+    std::vector<Entry> entries_;                // every registered collider
+    std::vector<Rigidbody*> bodyByIndex_;       // world body slot -> component
     std::vector<physics::ContactEvent> exits_;  // a stack: exits can nest
-    int changes_;                               // our TransformChanges channel
-    std::vector<Component*> moved_;             // reused by every sync
+    int changes_;                               // our TransformChanges channel: colliders
+    // Bodies without colliders: no collider's transform tells when a script
+    // moved them, so they watch their own transforms on a channel of theirs.
+    int loneChanges_;
+    std::vector<Component*> moved_;  // reused by every sync
+    std::vector<Component*> movedLone_;
     std::vector<std::uint32_t> movedSlots_;
 };

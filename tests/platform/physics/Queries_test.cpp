@@ -52,7 +52,8 @@ TEST(QueriesTest, RaycastFindsTheNearestHitThatTheMaskAndTriggerFlagAllow) {
     Lane lane;
     for (const Case& c : cases) {
         QueryHit hit;
-        const bool got = Queries::Raycast(lane.world, {0, 0, 0}, {0, 0, 5}, c.maxDistance, c.mask, c.triggers, hit);
+        const bool got =
+            Queries::Raycast(lane.world, {0, 0, 0}, {0, 0, 5}, c.maxDistance, c.mask, c.triggers, hit);
         EXPECT_EQ(got, c.expected >= 0) << c.name;
         if (got) {
             EXPECT_NEAR(hit.distance, c.expected, 1e-4f) << c.name;
@@ -73,8 +74,8 @@ TEST(QueriesTest, RaycastAllAndSweepsListHitsNearestFirst) {
     // A sweep passing diagonally beside the lane comes within 1.7 of the box's
     // edge, 2.0 of the capsule and 2.1 of the sphere: radius 1.8 touches the
     // box alone, at its edge. With a mask, only what the mask allows.
-    Queries::SphereCastAll(lane.world, {2.2f, 2.2f, 0}, 1.8f, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Collide,
-                           hits);
+    Queries::SphereCastAll(lane.world, {2.2f, 2.2f, 0}, 1.8f, {0, 0, 1}, 100, kAllLayers,
+                           QueryTriggers::Collide, hits);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].collider, lane.box);
     EXPECT_NEAR(hits[0].point.x, 1, 1e-4f);
@@ -112,14 +113,31 @@ TEST(QueriesTest, GridAnswersEqualAllPairsAnswers) {
     std::mt19937 rng(4);
     std::uniform_real_distribution<float> pos(-40, 40);
     std::uniform_real_distribution<float> size(0.2f, 3);
+    // Far off, enough small props that the grid keeps its movers apart (as
+    // big maps do); they cannot change the answers near the origin.
+    for (int i = 0; i < 8200; ++i) {
+        const ColliderDesc filler = At(
+            Shape::Sphere({2000.0f + static_cast<float>(i % 90) * 3, 0, static_cast<float>(i / 90) * 3}, 1),
+            0);
+        grid.AddCollider(filler);
+        all.AddCollider(filler);
+    }
     for (int i = 0; i < 400; ++i) {
         const Vec3 at{pos(rng), pos(rng) * 0.05f, pos(rng)};
         Shape s = i % 2 ? Shape::Sphere(at, size(rng))
-                        : Shape::Box(at, math::FromEuler({pos(rng), pos(rng), 0}), {size(rng), size(rng), size(rng)});
+                        : Shape::Box(at, math::FromEuler({pos(rng), pos(rng), 0}),
+                                     {size(rng), size(rng), size(rng)});
         if (i % 97 == 0) s = Shape::Box(at, math::Identity(), {60, 0.5f, 1});  // too big for cells
         const ColliderDesc d = At(s, i % 4, i % 5 == 0);
-        grid.AddCollider(d);
+        const ColliderHandle h = grid.AddCollider(d);
         all.AddCollider(d);
+        // A third of them move, so that the answers come from colliders at
+        // rest and from moving ones alike.
+        if (i % 3 == 0) {
+            s.center += Vec3{pos(rng) * 0.1f, 0, pos(rng) * 0.1f};
+            grid.SetShape(h, s);
+            all.SetShape(h, s);
+        }
     }
     std::normal_distribution<float> dir(0, 1);
     int nonEmpty = 0;
@@ -154,11 +172,12 @@ TEST(QueriesTest, GridAnswersEqualAllPairsAnswers) {
 
 TEST(QueriesTest, StraightDownInfiniteRayFindsTheGround) {
     World world;
-    const ColliderHandle ground = world.AddCollider(At(Shape::Box({0, -1, 0}, math::Identity(), {500, 1, 500}), 0));
+    const ColliderHandle ground =
+        world.AddCollider(At(Shape::Box({0, -1, 0}, math::Identity(), {500, 1, 500}), 0));
     world.AddCollider(At(Shape::Sphere({3, 0, 3}, 1), 0));
     QueryHit hit;
-    ASSERT_TRUE(Queries::Raycast(world, {10, 50, 10}, {0, -1, 0}, std::numeric_limits<float>::infinity(), kAllLayers,
-                                 QueryTriggers::Collide, hit));
+    ASSERT_TRUE(Queries::Raycast(world, {10, 50, 10}, {0, -1, 0}, std::numeric_limits<float>::infinity(),
+                                 kAllLayers, QueryTriggers::Collide, hit));
     EXPECT_EQ(hit.collider, ground);
     EXPECT_NEAR(hit.distance, 50, 1e-4f);
 }

@@ -75,3 +75,36 @@ TEST_F(RigidbodyTest, BodyWithoutGravityKeepsItsVelocity) {
     EXPECT_NEAR(crate->transform()->position().x, seconds, 1e-4f);
     EXPECT_NEAR(crate->transform()->position().y, 5, 1e-5f);
 }
+
+TEST_F(RigidbodyTest, BodyWithoutCollidersFollowsItsTransformWhenAScriptMovesIt) {
+    // A prop away from the map: collider off, body kinematic, put back by a
+    // script, then its collider on and the body dynamic. It must fall from
+    // where it was put, not from where its body was left.
+    Rigidbody* crate = Crate({0, 0.5f, 0});
+    StepSeconds(1);
+    ASSERT_TRUE(crate->IsSleeping());
+    auto* box = crate->GetComponent<BoxCollider>();
+    box->setEnabled(false);
+    crate->setIsKinematic(true);
+    StepSeconds(0.5);
+    crate->transform()->setPosition({6, 2, 1});
+    StepSeconds(0.1);
+    box->setEnabled(true);
+    crate->setIsKinematic(false);
+    StepSeconds(1.5);
+    EXPECT_NEAR(crate->transform()->position().x, 6, 1e-4f);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(crate->transform()->position().z, 1, 1e-4f);
+
+    // A body that never had a collider, drifting, moved by a script: it drifts
+    // on from there.
+    Rigidbody* lone = Object("lone", {-5, 10, 0})->AddComponent<Rigidbody>();
+    lone->setUseGravity(false);
+    lone->setVelocity({1, 0, 0});
+    StepSeconds(0.2);
+    lone->transform()->setPosition({-5, 20, 3});
+    StepSeconds(0.2);
+    EXPECT_NEAR(lone->transform()->position().y, 20, 1e-4f);
+    EXPECT_NEAR(lone->transform()->position().z, 3, 1e-4f);
+    EXPECT_GT(lone->transform()->position().x, -5);
+}

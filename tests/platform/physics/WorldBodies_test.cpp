@@ -1,6 +1,8 @@
 // Rigid bodies in the world: falling, resting, sleeping, waking, kinematic.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/physics/core/World.h"
 
 using namespace physics;
@@ -104,4 +106,29 @@ TEST(WorldBodiesTest, TriggerCollidersOfABodyFallThroughTheGround) {
     s.world.Attach(s.world.AddCollider(c), body);
     s.Run(20);
     EXPECT_LT(s.world.body(body).position.y, 0.0f);
+}
+
+TEST(WorldBodiesTest, OnlyWokenBodiesStepAcrossManySlots) {
+    Scene s;
+    std::vector<BodyHandle> crates;
+    for (int i = 0; i < 130; ++i) crates.push_back(s.Crate({static_cast<float>(i) * 1.5f - 97, 0.5f, 0}));
+    s.Run(20);
+    for (const BodyHandle c : crates) ASSERT_TRUE(s.world.body(c).sleeping);
+
+    // A new body in a freed slot (without colliders yet), and a sleeper
+    // pushed upwards: both step, nobody else does.
+    s.world.RemoveBody(crates[70]);
+    BodyDesc lone;
+    lone.position = {10, 5, 4};
+    const BodyHandle dropped = s.world.AddBody(lone);
+    ASSERT_EQ(dropped.index, crates[70].index);
+    s.world.SetBodyVelocity(crates[129], {0, 3, 0});
+    s.Run(1);
+    std::vector<std::uint32_t> moved;
+    for (const BodyHandle b : s.world.movedBodies()) moved.push_back(b.index);
+    EXPECT_EQ(moved, (std::vector<std::uint32_t>{crates[70].index, crates[129].index}));
+    s.Run(100);
+    EXPECT_LT(s.world.body(dropped).position.y, 0.0f) << "nothing holds a body without colliders";
+    EXPECT_NEAR(s.world.body(crates[129]).position.y, 0.5f, 0.01f);
+    EXPECT_TRUE(s.world.body(crates[129]).sleeping);
 }

@@ -130,7 +130,9 @@ TEST(WorldContactsTest, TurningASolidIntoATriggerStartsContactsAndBackEndsThem) 
 // all-pairs reference reports, step after step, and two runs with one seed
 // must agree to the byte.
 TEST(WorldContactsTest, GridMatchesAllPairsAndRunsRepeatExactly) {
-    auto run = [](BroadphaseKind kind) {
+    // bigWorld: thousands of props far off, never touched, which put the
+    // grid's movers apart and turn on the prefetching pair search.
+    auto run = [](BroadphaseKind kind, bool bigWorld = false) {
         World::Settings settings;
         settings.broadphase = kind;
         settings.cellSize = 2.0f;
@@ -156,6 +158,9 @@ TEST(WorldContactsTest, GridMatchesAllPairsAndRunsRepeatExactly) {
             at.push_back({pos(rng), 0, pos(rng)});
             movers.push_back(world.AddCollider(Sphere(at.back(), 1.5f, true)));
         }
+        for (int i = 0; bigWorld && i < 8200; ++i)
+            world.AddCollider(
+                Sphere({1000.0f + static_cast<float>(i % 90) * 3, 0, static_cast<float>(i / 90) * 3}, 1));
         std::ostringstream log;
         std::uniform_real_distribution<float> step(-1, 1);
         for (int s = 0; s < 60; ++s) {
@@ -172,5 +177,6 @@ TEST(WorldContactsTest, GridMatchesAllPairsAndRunsRepeatExactly) {
     const std::string grid = run(BroadphaseKind::Grid);
     EXPECT_EQ(grid, run(BroadphaseKind::AllPairs));
     EXPECT_EQ(grid, run(BroadphaseKind::Grid));
+    EXPECT_EQ(grid, run(BroadphaseKind::Grid, true));
     EXPECT_GT(std::count(grid.begin(), grid.end(), 'E'), 50) << "the scene must really produce contacts";
 }

@@ -4,10 +4,13 @@
 
 namespace physics {
 
-Broadphase::Broadphase(BroadphaseKind kind, float cellSize) : kind_(kind), grid_(cellSize) {}
+Broadphase::Broadphase(BroadphaseKind kind, float cellSize)
+    : kind_(kind), grid_(cellSize), moving_(cellSize * 2) {}
 
 void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
     if (kind_ == BroadphaseKind::Grid) {
+        if (!grid_.Contains(id) && !moving_.Contains(id)) ++items_;
+        moving_.Remove(id);
         grid_.Insert(id, bounds);
         return;
     }
@@ -21,16 +24,28 @@ void Broadphase::Insert(std::uint32_t id, const Aabb& bounds) {
     all_.push_back(id);
 }
 
-void Broadphase::Move(std::uint32_t id, const Aabb& bounds) {
-    if (kind_ == BroadphaseKind::Grid)
-        grid_.Move(id, bounds);
-    else
+void Broadphase::Move(std::uint32_t id, const Aabb& bounds, bool mover) {
+    if (kind_ != BroadphaseKind::Grid) {
         Insert(id, bounds);
+        return;
+    }
+    if (!moving_.Contains(id) && (!mover || items_ < kSplitFrom)) {
+        grid_.Move(id, bounds);
+        return;
+    }
+    grid_.Remove(id);
+    moving_.Move(id, bounds);
+}
+
+void Broadphase::Settle(std::uint32_t id, const Aabb& bounds) {
+    if (kind_ == BroadphaseKind::Grid && moving_.Contains(id)) Insert(id, bounds);
 }
 
 void Broadphase::Remove(std::uint32_t id) {
     if (kind_ == BroadphaseKind::Grid) {
+        if (grid_.Contains(id) || moving_.Contains(id)) --items_;
         grid_.Remove(id);
+        moving_.Remove(id);
         return;
     }
     if (id >= position_.size() || position_[id] == kNoIndex) return;

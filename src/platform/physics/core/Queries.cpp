@@ -17,7 +17,7 @@ struct Filter {
 
     bool Accepts(const ColliderRecord& rec, std::uint32_t index) const {
         if (!rec.enabled || (rec.trigger && triggers == QueryTriggers::Ignore)) return false;
-        return (mask & LayerBit(world.LayerOf(index))) != 0;
+        return mask == kAllLayers || (mask & LayerBit(world.LayerOf(index))) != 0;
     }
 };
 
@@ -121,8 +121,8 @@ bool Queries::RaycastCollider(const World& world, ColliderHandle c, Vec3 o, Vec3
     return true;
 }
 
-void Queries::SphereCastAll(const World& world, Vec3 o, float radius, Vec3 d, float maxDistance, LayerMask mask,
-                            QueryTriggers triggers, std::vector<QueryHit>& hits) {
+void Queries::SphereCastAll(const World& world, Vec3 o, float radius, Vec3 d, float maxDistance,
+                            LayerMask mask, QueryTriggers triggers, std::vector<QueryHit>& hits) {
     hits.clear();
     if (!Unit(d) || !(maxDistance >= 0) || !(radius >= 0)) return;
     const Filter filter{world, mask, triggers};
@@ -137,8 +137,8 @@ void Queries::SphereCastAll(const World& world, Vec3 o, float radius, Vec3 d, fl
     SortHits(hits);
 }
 
-void Queries::OverlapSphere(const World& world, Vec3 center, float radius, LayerMask mask, QueryTriggers triggers,
-                            std::vector<ColliderHandle>& found) {
+void Queries::OverlapSphere(const World& world, Vec3 center, float radius, LayerMask mask,
+                            QueryTriggers triggers, std::vector<ColliderHandle>& found) {
     found.clear();
     if (!(radius >= 0)) return;
     const Filter filter{world, mask, triggers};
@@ -146,8 +146,7 @@ void Queries::OverlapSphere(const World& world, Vec3 center, float radius, Layer
     const Aabb box = probe.Bounds();
     world.broadphase().Query(box, [&](std::uint32_t id) {
         const ColliderRecord& rec = world.colliderAt(id);
-        if (filter.Accepts(rec, id) && Overlaps(probe, rec.shape))
-            found.push_back(world.HandleOf(id));
+        if (filter.Accepts(rec, id) && Overlaps(probe, rec.shape)) found.push_back(world.HandleOf(id));
     });
     std::sort(found.begin(), found.end(),
               [](const ColliderHandle& a, const ColliderHandle& b) { return a.index < b.index; });

@@ -4,116 +4,99 @@
 
 namespace physics {
 namespace {
-constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
-constexpr float kCellLimit = 1073741824.0f;  // 2^30 cells either way: far beyond any map
+constexpr std::uint32_t kFirstCapacity = 4;
 }  // namespace
 
 SpatialGrid::SpatialGrid(float cellSize, int maxCellsPerItem)
     : cellSize_(cellSize > 0 ? cellSize : 1.0f),
       inverseCell_(1.0f / cellSize_),
       maxCellsPerItem_(std::max(1, maxCellsPerItem)) {
-    keys_.assign(64, kEmptyKey);
-    bucketOf_.assign(64, 0);
+    cells_.assign(64, Cell{kEmptyKey});
 }
 
-std::uint64_t SpatialGrid::Key(int x, int z) {
-    // Offset so that no real cell packs to the empty key.
-    const auto ux = static_cast<std::uint32_t>(x) ^ 0x80000000u;
-    const auto uz = static_cast<std::uint32_t>(z) ^ 0x80000000u;
-    return (std::uint64_t{ux} << 32) | uz;
-}
-
-int SpatialGrid::CellOf(float v) const {
-    const float c = std::floor(v * inverseCell_);
-    if (!(c > -kCellLimit)) return -static_cast<int>(kCellLimit);  // also NaN
-    if (c > kCellLimit) return static_cast<int>(kCellLimit);
-    return static_cast<int>(c);
-}
-
-SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& b) const {
-    CellRange r{CellOf(b.min.x), CellOf(b.min.z), CellOf(b.max.x), CellOf(b.max.z)};
-    if (anyOccupied_) {
-        // Nothing lives outside the occupied cells, so never walk beyond them.
-        r.x0 = std::max(r.x0, occupied_.x0);
-        r.z0 = std::max(r.z0, occupied_.z0);
-        r.x1 = std::min(r.x1, occupied_.x1);
-        r.z1 = std::min(r.z1, occupied_.z1);
-    }
-    return r;
-}
-
-std::size_t SpatialGrid::Home(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1);
-}
-
-std::uint32_t SpatialGrid::FindBucket(int x, int z) const {
+SpatialGrid::Cell& SpatialGrid::CellForInsert(int x, int z) {
+    if ((cellCount_ + 1) * 2 > cells_.size()) GrowTable();
     const std::uint64_t key = Key(x, z);
-    const std::size_t mask = keys_.size() - 1;
+    const std::size_t mask = cells_.size() - 1;
     for (std::size_t i = Home(key);; i = (i + 1) & mask) {
-        if (keys_[i] == key) return bucketOf_[i];
-        if (keys_[i] == kEmptyKey) return kNoBucket;
-    }
-}
-
-const std::vector<SpatialGrid::Entry>* SpatialGrid::Bucket(int x, int z) const {
-    const std::uint32_t b = FindBucket(x, z);
-    return b == kNoBucket ? nullptr : &buckets_[b];
-}
-
-std::vector<SpatialGrid::Entry>& SpatialGrid::BucketForInsert(int x, int z) {
-    if ((buckets_.size() + 1) * 2 > keys_.size()) GrowTable();
-    const std::uint64_t key = Key(x, z);
-    const std::size_t mask = keys_.size() - 1;
-    for (std::size_t i = Home(key);; i = (i + 1) & mask) {
-        if (keys_[i] == key) return buckets_[bucketOf_[i]];
-        if (keys_[i] == kEmptyKey) {
-            keys_[i] = key;
-            bucketOf_[i] = static_cast<std::uint32_t>(buckets_.size());
-            return buckets_.emplace_back();
+        if (cells_[i].key == key) return cells_[i];
+        if (cells_[i].key == kEmptyKey) {
+            cells_[i].key = key;
+            ++cellCount_;
+            return cells_[i];
         }
     }
 }
 
 void SpatialGrid::GrowTable() {
-    std::vector<std::uint64_t> oldKeys = std::move(keys_);
-    std::vector<std::uint32_t> oldBuckets = std::move(bucketOf_);
-    keys_.assign(oldKeys.size() * 2, kEmptyKey);
-    bucketOf_.assign(oldKeys.size() * 2, 0);
-    const std::size_t mask = keys_.size() - 1;
-    for (std::size_t j = 0; j < oldKeys.size(); ++j) {
-        if (oldKeys[j] == kEmptyKey) continue;
-        std::size_t i = Home(oldKeys[j]);
-        while (keys_[i] != kEmptyKey) i = (i + 1) & mask;
-        keys_[i] = oldKeys[j];
-        bucketOf_[i] = oldBuckets[j];
+    std::vector<Cell> old = std::move(cells_);
+    cells_.assign(old.size() * 2, Cell{kEmptyKey});
+    const std::size_t mask = cells_.size() - 1;
+    for (const Cell& cell : old) {
+        if (cell.key == kEmptyKey) continue;
+        std::size_t i = Home(cell.key);
+        while (cells_[i].key != kEmptyKey) i = (i + 1) & mask;
+        cells_[i] = cell;
     }
+}
+
+void SpatialGrid::Widen(Cell& cell) {
+    if (unusedEntries_ > 1024 && unusedEntries_ * 2 > entries_.size()) Compact();
+    const std::uint32_t capacity = cell.capacity ? cell.capacity * 2 : kFirstCapacity;
+    const auto begin = static_cast<std::uint32_t>(entries_.size());
+    entries_.resize(entries_.size() + capacity);
+    std::copy_n(entries_.begin() + cell.begin, cell.size, entries_.begin() + begin);
+    unusedEntries_ += cell.capacity;
+    cell.begin = begin;
+    cell.capacity = capacity;
+}
+
+void SpatialGrid::Compact() {
+    // Cells keep their room, so the motion that widened them stays free.
+    std::vector<Entry> packed;
+    packed.reserve(entries_.size() - unusedEntries_);
+    for (Cell& cell : cells_) {
+        if (cell.key == kEmptyKey || cell.capacity == 0) continue;
+        const auto begin = static_cast<std::uint32_t>(packed.size());
+        packed.insert(packed.end(), entries_.begin() + cell.begin,
+                      entries_.begin() + cell.begin + cell.capacity);
+        cell.begin = begin;
+    }
+    entries_ = std::move(packed);
+    unusedEntries_ = 0;
 }
 
 void SpatialGrid::AddToCells(std::uint32_t id, const CellRange& r, const Aabb& bounds) {
     for (int x = r.x0; x <= r.x1; ++x)
-        for (int z = r.z0; z <= r.z1; ++z) BucketForInsert(x, z).push_back({bounds, id});
+        for (int z = r.z0; z <= r.z1; ++z) {
+            Cell& cell = CellForInsert(x, z);
+            if (cell.size == cell.capacity) Widen(cell);
+            entries_[cell.begin + cell.size++] = {bounds, id};
+        }
 }
 
 void SpatialGrid::UpdateInCells(std::uint32_t id, const CellRange& r, const Aabb& bounds) {
     for (int x = r.x0; x <= r.x1; ++x)
         for (int z = r.z0; z <= r.z1; ++z) {
-            const std::uint32_t b = FindBucket(x, z);
-            if (b == kNoBucket) continue;
-            for (Entry& e : buckets_[b])
-                if (e.id == id) e.bounds = bounds;
+            const Cell* cell = FindCell(x, z);
+            if (!cell) continue;
+            Entry* e = entries_.data() + cell->begin;
+            for (Entry* end = e + cell->size; e != end; ++e)
+                if (e->id == id) e->bounds = bounds;
         }
 }
 
 void SpatialGrid::RemoveFromCells(std::uint32_t id, const CellRange& r) {
     for (int x = r.x0; x <= r.x1; ++x)
         for (int z = r.z0; z <= r.z1; ++z) {
-            const std::uint32_t b = FindBucket(x, z);
-            if (b == kNoBucket) continue;
-            std::vector<Entry>& bucket = buckets_[b];
-            auto it = std::find_if(bucket.begin(), bucket.end(), [id](const Entry& e) { return e.id == id; });
-            if (it == bucket.end()) continue;
-            *it = bucket.back();
-            bucket.pop_back();
+            Cell* cell = FindCell(x, z);
+            if (!cell) continue;
+            Entry* first = entries_.data() + cell->begin;
+            Entry* last = first + cell->size;
+            Entry* it = std::find_if(first, last, [id](const Entry& e) { return e.id == id; });
+            if (it == last) continue;
+            *it = *(last - 1);
+            --cell->size;
         }
 }
 
@@ -126,12 +109,13 @@ void SpatialGrid::Insert(std::uint32_t id, const Aabb& bounds) {
     if (item.present) Remove(id);
     item.present = true;
     const CellRange r{CellOf(bounds.min.x), CellOf(bounds.min.z), CellOf(bounds.max.x), CellOf(bounds.max.z)};
-    const long long count = (static_cast<long long>(r.x1) - r.x0 + 1) * (static_cast<long long>(r.z1) - r.z0 + 1);
+    const long long count =
+        (static_cast<long long>(r.x1) - r.x0 + 1) * (static_cast<long long>(r.z1) - r.z0 + 1);
     if (count > maxCellsPerItem_) {
         item.big = true;
-        item.bounds = bounds;
         item.bigSlot = static_cast<std::uint32_t>(big_.size());
         big_.push_back(id);
+        bigBounds_.push_back(bounds);
         return;
     }
     item.big = false;
@@ -155,9 +139,10 @@ void SpatialGrid::Move(std::uint32_t id, const Aabb& bounds) {
     }
     Item& item = items_[id];
     const CellRange r{CellOf(bounds.min.x), CellOf(bounds.min.z), CellOf(bounds.max.x), CellOf(bounds.max.z)};
-    const long long count = (static_cast<long long>(r.x1) - r.x0 + 1) * (static_cast<long long>(r.z1) - r.z0 + 1);
+    const long long count =
+        (static_cast<long long>(r.x1) - r.x0 + 1) * (static_cast<long long>(r.z1) - r.z0 + 1);
     if (item.big && count > maxCellsPerItem_) {
-        item.bounds = bounds;
+        bigBounds_[item.bigSlot] = bounds;
         return;
     }
     if (!item.big && r.x0 == item.cells.x0 && r.z0 == item.cells.z0 && r.x1 == item.cells.x1 &&
@@ -175,12 +160,33 @@ void SpatialGrid::Remove(std::uint32_t id) {
     if (item.big) {
         const std::uint32_t last = big_.back();
         big_[item.bigSlot] = last;
+        bigBounds_[item.bigSlot] = bigBounds_.back();
         items_[last].bigSlot = item.bigSlot;
         big_.pop_back();
+        bigBounds_.pop_back();
     } else {
         RemoveFromCells(id, item.cells);
     }
     item = Item{};
+}
+
+void SpatialGrid::PrefetchCells(const Aabb& bounds) const {
+    if (!anyOccupied_) return;
+    const CellRange r = RangeOf(bounds);
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z) __builtin_prefetch(&cells_[Home(Key(x, z))]);
+}
+
+void SpatialGrid::PrefetchEntries(const Aabb& bounds) const {
+    if (!anyOccupied_) return;
+    const CellRange r = RangeOf(bounds);
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z)
+            if (const Cell* cell = FindCell(x, z); cell && cell->size) {
+                const Entry* first = entries_.data() + cell->begin;
+                __builtin_prefetch(first);
+                __builtin_prefetch(first + cell->size - 1);
+            }
 }
 
 std::uint32_t SpatialGrid::NextMark() const {

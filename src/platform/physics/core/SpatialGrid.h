@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/core/Aabb.h"
@@ -33,6 +34,12 @@ public:
     template <typename Visit>
     void Query(const Aabb& bounds, Visit&& visit) const;
 
+    // Hints for a query that will come soon with these bounds, in two stages
+    // a little apart: first the cells' table slots, then their entries (which
+    // needs the slots). A caller with a list of queries runs them ahead.
+    void PrefetchCells(const Aabb& bounds) const;
+    void PrefetchEntries(const Aabb& bounds) const;
+
     // Walks the cells along a ray (unit direction), nearest first, calling
     // visit(id, itemBounds, cellEnter) for each item not seen before, where
     // cellEnter is the ray distance at which the current cell begins; a visitor
@@ -47,7 +54,6 @@ private:
     };
     struct Item {
         CellRange cells;
-        Aabb bounds;  // kept here for big items only
         bool present = false;
         bool big = false;
         std::uint32_t bigSlot = 0;
@@ -56,19 +62,63 @@ private:
         Aabb bounds;
         std::uint32_t id;
     };
+    // One slot of the open-addressing table: the cell's key and where its
+    // entries sit in entries_, so that a look-up costs one slot and one run of
+    // entries. Cells are kept when they empty so that steady motion over a map
+    // allocates nothing.
+    struct Cell {
+        std::uint64_t key;
+        std::uint32_t begin = 0;
+        std::uint32_t size = 0;
+        std::uint32_t capacity = 0;
+    };
 
-    static std::uint64_t Key(int x, int z);
-    CellRange RangeOf(const Aabb& b) const;
-    int CellOf(float v) const;
+    static std::uint64_t Key(int x, int z) {
+        // Offset so that no real cell packs to the empty key.
+        const auto ux = static_cast<std::uint32_t>(x) ^ 0x80000000u;
+        const auto uz = static_cast<std::uint32_t>(z) ^ 0x80000000u;
+        return (std::uint64_t{ux} << 32) | uz;
+    }
+    CellRange RangeOf(const Aabb& b) const {
+        CellRange r{CellOf(b.min.x), CellOf(b.min.z), CellOf(b.max.x), CellOf(b.max.z)};
+        if (anyOccupied_) {
+            // Nothing lives outside the occupied cells, so never walk beyond them.
+            r.x0 = std::max(r.x0, occupied_.x0);
+            r.z0 = std::max(r.z0, occupied_.z0);
+            r.x1 = std::min(r.x1, occupied_.x1);
+            r.z1 = std::min(r.z1, occupied_.z1);
+        }
+        return r;
+    }
+    int CellOf(float v) const {
+        constexpr float kCellLimit = 1073741824.0f;  // 2^30 cells either way: far beyond any map
+        const float c = std::floor(v * inverseCell_);
+        if (!(c > -kCellLimit)) return -static_cast<int>(kCellLimit);  // also NaN
+        if (c > kCellLimit) return static_cast<int>(kCellLimit);
+        return static_cast<int>(c);
+    }
     void AddToCells(std::uint32_t id, const CellRange& r, const Aabb& bounds);
     void RemoveFromCells(std::uint32_t id, const CellRange& r);
     void UpdateInCells(std::uint32_t id, const CellRange& r, const Aabb& bounds);
-    static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;
-    std::size_t Home(std::uint64_t key) const;
-    std::uint32_t FindBucket(int x, int z) const;
-    const std::vector<Entry>* Bucket(int x, int z) const;
-    std::vector<Entry>& BucketForInsert(int x, int z);
+    static constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
+    std::size_t Home(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (cells_.size() - 1);
+    }
+    const Cell* FindCell(int x, int z) const {
+        const std::uint64_t key = Key(x, z);
+        const std::size_t mask = cells_.size() - 1;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            if (cells_[i].key == key) return &cells_[i];
+            if (cells_[i].key == kEmptyKey) return nullptr;
+        }
+    }
+    Cell* FindCell(int x, int z) { return const_cast<Cell*>(std::as_const(*this).FindCell(x, z)); }
+    Cell& CellForInsert(int x, int z);
     void GrowTable();
+    // A full cell moves its entries to the end of entries_ with twice the
+    // room; the runs it leaves behind are reclaimed once they are most of it.
+    void Widen(Cell& cell);
+    void Compact();
     std::uint32_t NextMark() const;
     bool Mark(std::uint32_t id, std::uint32_t mark) const {
         if (marks_[id] == mark) return false;
@@ -81,37 +131,56 @@ private:
     int maxCellsPerItem_;
     std::vector<Item> items_;
     std::vector<std::uint32_t> big_;
-    // Open addressing from cell key to bucket; buckets are kept when they
-    // empty so that steady motion over a map allocates nothing.
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint32_t> bucketOf_;
-    std::vector<std::vector<Entry>> buckets_;
+    std::vector<Aabb> bigBounds_;  // beside big_, in its order
+    std::vector<Cell> cells_;      // the table; a power of two long
+    std::size_t cellCount_ = 0;
+    // The entries of every cell, each cell's in one run: a query reads
+    // contiguous memory rather than a separate allocation per cell.
+    std::vector<Entry> entries_;
+    std::size_t unusedEntries_ = 0;  // room left behind by widened cells
     // Cells that ever held an item: queries and rays are clipped to it.
     CellRange occupied_;
     bool anyOccupied_ = false;
-    mutable std::vector<std::uint32_t> marks_;
+    mutable std::vector<std::uint32_t> marks_;  // rays only
     mutable std::uint32_t mark_ = 0;
 };
 
 template <typename Visit>
 void SpatialGrid::Query(const Aabb& bounds, Visit&& visit) const {
-    const std::uint32_t mark = NextMark();
-    for (std::uint32_t id : big_)
-        if (items_[id].bounds.Overlaps(bounds)) visit(id);
+    for (std::size_t i = 0; i < big_.size(); ++i)
+        if (bigBounds_[i].Overlaps(bounds)) visit(big_[i]);
     if (!anyOccupied_) return;
     const CellRange r = RangeOf(bounds);
+    // Cell numbers this small are exact as floats, and then an item starts in
+    // an earlier column than x exactly when min.x / cellSize < x.
+    constexpr int kExact = 1 << 24;
+    const bool exact = r.x0 > -kExact && r.x1 < kExact && r.z0 > -kExact && r.z1 < kExact;
     for (int x = r.x0; x <= r.x1; ++x)
-        for (int z = r.z0; z <= r.z1; ++z)
-            if (const auto* bucket = Bucket(x, z))
-                for (const Entry& e : *bucket)
-                    if (e.bounds.Overlaps(bounds) && Mark(e.id, mark)) visit(e.id);
+        for (int z = r.z0; z <= r.z1; ++z) {
+            const Cell* cell = FindCell(x, z);
+            if (!cell) continue;
+            const auto fx = static_cast<float>(x);
+            const auto fz = static_cast<float>(z);
+            const Entry* e = entries_.data() + cell->begin;
+            for (const Entry* end = e + cell->size; e != end; ++e) {
+                if (!e->bounds.Overlaps(bounds)) continue;
+                // An item in several cells is visited in the first of them
+                // that the query walks (lowest x, then lowest z): the same
+                // order as skipping repeats, without a mark per item.
+                const bool seen = exact ? (x != r.x0 && e->bounds.min.x * inverseCell_ < fx) ||
+                                              (z != r.z0 && e->bounds.min.z * inverseCell_ < fz)
+                                        : (x != r.x0 && CellOf(e->bounds.min.x) < x) ||
+                                              (z != r.z0 && CellOf(e->bounds.min.z) < z);
+                if (!seen) visit(e->id);
+            }
+        }
 }
 
 template <typename Visit>
 void SpatialGrid::WalkRay(Vec3 o, Vec3 d, float maxDistance, Visit&& visit) const {
     const std::uint32_t mark = NextMark();
-    for (std::uint32_t id : big_)
-        if (!visit(id, items_[id].bounds, 0.0f)) return;
+    for (std::size_t i = 0; i < big_.size(); ++i)
+        if (!visit(big_[i], bigBounds_[i], 0.0f)) return;
     if (!anyOccupied_) return;
     // Clip the ray to the occupied rectangle.
     const float minX = static_cast<float>(occupied_.x0) * cellSize_;
@@ -142,9 +211,9 @@ void SpatialGrid::WalkRay(Vec3 o, Vec3 d, float maxDistance, Visit&& visit) cons
     float nextZ = stepZ ? (static_cast<float>(z + (stepZ > 0)) * cellSize_ - o.z) / d.z : kFar;
     float enter = t0;
     for (;;) {
-        if (const auto* bucket = Bucket(x, z))
-            for (const Entry& e : *bucket)
-                if (Mark(e.id, mark) && !visit(e.id, e.bounds, enter)) return;
+        if (const Cell* cell = FindCell(x, z))
+            for (std::uint32_t i = cell->begin, end = cell->begin + cell->size; i != end; ++i)
+                if (Mark(entries_[i].id, mark) && !visit(entries_[i].id, entries_[i].bounds, enter)) return;
         if (stepX == 0 && stepZ == 0) return;  // straight up or down: one column
         if (nextX < nextZ) {
             enter = nextX;
@@ -155,7 +224,8 @@ void SpatialGrid::WalkRay(Vec3 o, Vec3 d, float maxDistance, Visit&& visit) cons
             z += stepZ;
             nextZ += deltaZ;
         }
-        if (enter > t1 || x < occupied_.x0 || x > occupied_.x1 || z < occupied_.z0 || z > occupied_.z1) return;
+        if (enter > t1 || x < occupied_.x0 || x > occupied_.x1 || z < occupied_.z0 || z > occupied_.z1)
+            return;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 #include "platform/physics/core/Penetration.h"
@@ -12,6 +13,8 @@ constexpr float kMinMass = 1e-7f;
 constexpr int kPushPasses = 4;
 constexpr float kRestSpeed2 = 1e-4f;
 constexpr float kRestMove2 = 1e-8f;
+// About where the collider records and the grid stop fitting in the caches.
+constexpr std::size_t kPrefetchFrom = 8192;
 // A slot for a new record: the lowest free one, or a new one at the end.
 // Lowest first makes a world that has been emptied hand out the same slots as
 // a new one, so a second seeded run in the same process matches the first.
@@ -110,7 +113,7 @@ void World::SetShape(ColliderHandle h, const Shape& shape) {
     rec.shape = shape;
     rec.bounds = shape.Bounds();
     if (!rec.enabled) return;
-    broadphase_.Move(h.index, rec.bounds);
+    broadphase_.Move(h.index, rec.bounds, rec.body == kNoIndex);
     const Motion motion = MotionOf(h.index);
     if (motion == Motion::Dynamic) WakeIndex(rec.body);
     if (motion == Motion::Static && !rec.trigger) WakeAround(before.Merged(rec.bounds));
@@ -180,12 +183,16 @@ void World::SetLayersCollide(int a, int b, bool collide) {
         blockMask_[a] &= ~LayerBit(b);
         blockMask_[b] &= ~LayerBit(a);
     }
+    allLayersCollide_ = std::all_of(std::begin(blockMask_), std::end(blockMask_),
+                                    [](LayerMask m) { return m == kAllLayers; });
 }
 
 void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
                            std::vector<std::uint32_t>& out) const {
     out.clear();
     const ColliderRecord& me = colliders_[self];
+    // While no two layers are set apart (the usual case) no layer is read.
+    const LayerMask blocks = allLayersCollide_ ? kAllLayers : blockMask_[LayerOf(self)];
     broadphase_.Query(bounds, [&](std::uint32_t id) {
         if (id == self) return;
         const ColliderRecord& o = colliders_[id];
@@ -193,7 +200,7 @@ void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAn
         if (me.group != 0 && o.group == me.group) return;
         if (me.body != kNoIndex && o.body == me.body) return;
         if (staticAndKinematicOnly && MotionOf(id) == Motion::Dynamic) return;
-        if (!LayersCollide(LayerOf(self), LayerOf(id))) return;
+        if (blocks != kAllLayers && !(blocks & LayerBit(LayerOf(id)))) return;
         out.push_back(id);
     });
     // Push-outs depend on their order: keep it independent of the grid's history.
@@ -217,6 +224,7 @@ BodyHandle World::AddBody(const BodyDesc& desc) {
     b.mass = std::max(desc.mass, kMinMass);
     b.kinematic = desc.isKinematic;
     b.useGravity = desc.useGravity;
+    MarkAwake(index);
     return {index, generation};
 }
 
@@ -297,8 +305,14 @@ void World::WakeBody(BodyHandle h) {
 }
 
 void World::WakeIndex(std::uint32_t body) {
+    MarkAwake(body);
     bodies_[body].sleeping = false;
     bodies_[body].restSteps = 0;
+}
+
+void World::MarkAwake(std::uint32_t body) {
+    if (body / 64 >= awake_.size()) awake_.resize(body / 64 + 1, 0);
+    awake_[body / 64] |= std::uint64_t{1} << (body % 64);
 }
 
 void World::WakeAround(const Aabb& bounds) {
@@ -314,9 +328,16 @@ void World::WakeAround(const Aabb& bounds) {
 void World::Step(float dt) {
     events_.clear();
     movedBodies_.clear();
-    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-        const BodyRecord& b = bodies_[i];
-        if (b.alive && !b.kinematic && !b.sleeping) StepBody(i, dt);
+    // Only bodies marked awake are looked at, lowest slot first; a mark that
+    // no longer holds (asleep, kinematic, removed) is dropped on the way.
+    for (std::size_t word = 0; word < awake_.size(); ++word) {
+        for (std::uint64_t bits = awake_[word]; bits != 0; bits &= bits - 1) {
+            const auto i =
+                static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+            const BodyRecord& b = bodies_[i];
+            if (b.alive && !b.kinematic && !b.sleeping) StepBody(i, dt);
+            if (!b.alive || b.kinematic || b.sleeping) awake_[word] &= ~(std::uint64_t{1} << (i % 64));
+        }
     }
     FindPairs();
 }
@@ -354,22 +375,49 @@ void World::StepBody(std::uint32_t index, float dt) {
     if (b.restSteps >= settings_.sleepSteps && restingOnStatic) {
         b.sleeping = true;
         b.velocity = Vec3{0, 0, 0};
+        for (std::uint32_t c : b.colliders)
+            if (colliders_[c].enabled) broadphase_.Settle(c, colliders_[c].bounds);
     }
 }
 
 void World::FindPairs() {
     tracker_.BeginStep();
-    for (std::uint32_t q : triggers_) {
+    // In a big world the triggers' records, their cells and their entries are
+    // asked for a few triggers ahead, so that their cache misses overlap; a
+    // small one stays in the caches and would only pay for the hints.
+    const std::size_t triggerCount = triggers_.size();
+    const bool prefetch = colliders_.size() >= kPrefetchFrom;
+    for (std::size_t k = 0; k < triggerCount; ++k) {
+        if (prefetch) {
+            if (k + 3 < triggerCount) __builtin_prefetch(&colliders_[triggers_[k + 3]].bounds);
+            if (k + 2 < triggerCount) broadphase_.PrefetchCells(colliders_[triggers_[k + 2]].bounds);
+            if (k + 1 < triggerCount) broadphase_.PrefetchEntries(colliders_[triggers_[k + 1]].bounds);
+        }
+        const std::uint32_t q = triggers_[k];
         const ColliderRecord& me = colliders_[q];
-        broadphase_.Query(me.bounds, [&](std::uint32_t id) {
-            if (id == q) return;
+        auto consider = [&](std::uint32_t id) {
             const ColliderRecord& o = colliders_[id];
             if (!o.enabled || (o.trigger && id < q)) return;  // the lower trigger reports trigger pairs
             if (me.group != 0 && o.group == me.group) return;
             if (me.body != kNoIndex && o.body == me.body) return;
             if (!LayersCollide(me.layer, o.layer)) return;  // layers set apart meet neither way
             if (Overlaps(me.shape, o.shape)) tracker_.Add(q, id);
+        };
+        if (!prefetch) {
+            broadphase_.Query(me.bounds, [&](std::uint32_t id) {
+                if (id != q) consider(id);
+            });
+            continue;
+        }
+        // Candidates first, their records fetched while the grid is still
+        // being read; then the filters and the exact test, in the same order.
+        candidates_.clear();
+        broadphase_.Query(me.bounds, [&](std::uint32_t id) {
+            if (id == q) return;
+            __builtin_prefetch(&colliders_[id]);
+            candidates_.push_back(id);
         });
+        for (const std::uint32_t id : candidates_) consider(id);
     }
     if (settings_.reportSolidContacts) {
         for (std::uint32_t q = 0; q < colliders_.size(); ++q) {

@@ -175,6 +175,7 @@ private:
     void RemoveTrigger(std::uint32_t index);
     void WakeAround(const Aabb& bounds);
     void WakeIndex(std::uint32_t body);
+    void MarkAwake(std::uint32_t body);
     void TranslateBody(BodyRecord& b, Vec3 delta);
     void StepBody(std::uint32_t index, float dt);
     void FindPairs();
@@ -187,13 +188,18 @@ private:
     std::vector<std::uint32_t> freeColliders_;
     std::vector<BodyRecord> bodies_;
     std::vector<std::uint32_t> freeBodies_;
+    // One bit per body slot, set for every body that may need stepping:
+    // 20 000 sleeping props cost a few hundred words a step, not a record each.
+    std::vector<std::uint64_t> awake_;
     std::vector<std::uint32_t> triggers_;  // enabled triggers: they look for contacts
     std::uint32_t blockMask_[kLayerCount];
+    bool allLayersCollide_ = true;
     LayerLookup layers_;
     // Reused buffers: a step allocates nothing once they have grown.
     std::vector<ContactEvent> events_;
     std::vector<BodyHandle> movedBodies_;
     std::vector<PairChange> changes_;
+    std::vector<std::uint32_t> candidates_;
     mutable std::vector<std::uint32_t> blockers_;
 };
 

@@ -26,6 +26,7 @@ public:
     // Draws `count` instances starting at instance `first` of the bound instance buffer.
     void DrawInstanced(GLuint instanceBuffer, std::size_t first, std::size_t count) const;
     bool doubleSided = false;
+    bool flatFaced = false;  // see MeshData::FlatFaced
     std::size_t triangles() const { return static_cast<std::size_t>(indexCount_) / 3; }
 
 private:

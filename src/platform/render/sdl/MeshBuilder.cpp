@@ -67,8 +67,10 @@ void AddLathe(MeshData& m, const Row* rows, int count, int slices) {
             const auto a = first + static_cast<std::uint32_t>(r) * ring + static_cast<std::uint32_t>(i);
             const auto b = a + 1, c = a + ring, d = c + 1;
             // Rows go from the bottom up; angles turn clockwise seen from above.
-            AddTriangle(m, a, c, b);
-            AddTriangle(m, b, c, d);
+            // A row closed to a point (a pole, an apex) makes one of the two a
+            // sliver that covers no pixel but still costs the driver: left out.
+            if (rows[r].radius > 0) AddTriangle(m, a, c, b);
+            if (rows[r + 1].radius > 0) AddTriangle(m, b, c, d);
         }
     }
 }
@@ -85,15 +87,16 @@ bool MeshBuilder::IsPrimitive(std::string_view n) {
 
 bool MeshBuilder::IsDoubleSided(std::string_view n) { return n == "plane" || n == "quad" || n == "ring"; }
 
-MeshData MeshBuilder::Primitive(std::string_view n) {
+MeshData MeshBuilder::Primitive(std::string_view n, Detail detail) {
+    const bool coarse = detail == Detail::Coarse;
     if (n == "box") return Box();
-    if (n == "sphere") return Sphere();
-    if (n == "cylinder") return Cylinder();
-    if (n == "capsule") return Capsule();
-    if (n == "cone") return Cone();
+    if (n == "sphere") return coarse ? Sphere(8, 6) : Sphere();
+    if (n == "cylinder") return coarse ? Cylinder(8) : Cylinder();
+    if (n == "capsule") return coarse ? Capsule(8, 4) : Capsule();
+    if (n == "cone") return coarse ? Cone(8) : Cone();
     if (n == "plane") return Plane();
     if (n == "quad") return Quad();
-    if (n == "ring") return Ring();
+    if (n == "ring") return coarse ? Ring(0.36f, 12) : Ring();
     return {};
 }
 

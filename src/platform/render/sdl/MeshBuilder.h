@@ -15,8 +15,12 @@
 
 class MeshBuilder {
 public:
+    // Full detail for what is seen up close; coarse (half the slices and
+    // stacks of the round shapes) for pictures that are shown small.
+    enum class Detail { Full, Coarse };
+
     // The shape named, or an empty mesh for a name that is not a generated shape.
-    static MeshData Primitive(std::string_view name);
+    static MeshData Primitive(std::string_view name, Detail detail = Detail::Full);
     static bool IsPrimitive(std::string_view name);
     // Shapes drawn from both sides (flat ones).
     static bool IsDoubleSided(std::string_view name);

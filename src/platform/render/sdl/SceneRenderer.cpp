@@ -15,63 +15,11 @@
 #include "platform/render/sdl/ParticleField.h"
 
 namespace {
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec4 iColor;
-uniform mat4 uViewProjection;
-uniform vec3 uForward;
-uniform float uPull;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    // The hidden-shape pass draws nearer the camera by uPull, so that only
-    // what stands that far in front hides it, never the character's own parts.
-    world.xyz -= uForward * uPull;
-    // Normals through a rotation-and-scale matrix: divide by the squared scale
-    // of each axis, which is the inverse transpose without inverting.
-    mat3 m = mat3(iModel);
-    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(s2, vec3(1e-8)));
-    vWorld = world.xyz;
-    vColor = vec4(mix(aColor.rgb, aColor.rgb * iColor.rgb, aColor.a), iColor.a);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+// The hidden shapes are flat and see-through, with a program of their own.
+const char* kHiddenFragment = R"(#version 330 core
 in vec4 vColor;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-uniform float uPull;
 out vec4 fragColor;
-void main() {
-    if (uPull > 0.0) {
-        fragColor = vec4(mix(vColor.rgb, vec3(1.0), 0.35), 0.55);
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    // Wrapped diffuse: the shade turns away from the sun gently, so low-poly
-    // faces read as soft forms rather than hard black sides.
-    float diffuse = clamp(dot(n, uLightDir) * 0.65 + 0.35, 0.0, 1.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse);
-    float fog = 0.0;
-    if (uFog.y > uFog.x) fog = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog * fog), vColor.a);
-}
+void main() { fragColor = vec4(mix(vColor.rgb, vec3(1.0), 0.35), 0.55); }
 )";
 
 constexpr Color kSky{0.62f, 0.80f, 0.95f, 1};
@@ -92,17 +40,12 @@ void Fill(MeshInstance& out, const Mat4& model, const Color& c) {
 }  // namespace
 
 bool SceneRenderer::Init() {
-    if (!program_.Build(kVertex, kFragment, "scene")) return false;
-    uViewProjection_ = program_.Location("uViewProjection");
-    uLightDir_ = program_.Location("uLightDir");
-    uLightColor_ = program_.Location("uLightColor");
-    uSky_ = program_.Location("uSkyAmbient");
-    uGround_ = program_.Location("uGroundAmbient");
-    uEye_ = program_.Location("uEye");
-    uFogColor_ = program_.Location("uFogColor");
-    uFog_ = program_.Location("uFog");
-    uForward_ = program_.Location("uForward");
-    uPull_ = program_.Location("uPull");
+    if (!lit_.Build(false) || !flatLit_.Build(true)) return false;
+    if (!hiddenProgram_.Build(LitProgram::UnlitVertexSource().c_str(), kHiddenFragment, "hidden shapes"))
+        return false;
+    uHiddenViewProjection_ = hiddenProgram_.Location("uViewProjection");
+    uHiddenForward_ = hiddenProgram_.Location("uForward");
+    uHiddenPull_ = hiddenProgram_.Location("uPull");
     glGenBuffers(1, &instanceBuffer_);
     sphere_ = meshes_.IndexOf("sphere");
     return true;
@@ -133,11 +76,15 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
     for (auto& list : opaque_) list.clear();
     for (auto& list : hidden_) list.clear();
     transparent_.clear();
+    // A picture drawn into a texture (the minimap) is shown small: its round
+    // shapes need not be as fine as the main view's.
+    const bool coarse = !camera.targetTexture.empty();
     for (MeshRenderer* r : RendererVisibility::renderers()) {
         if (!r || !RendererVisibility::SeenBy(*r, camera)) continue;
         const Color color = r->material.color();
         if (color.a <= 0.002f) continue;
-        const int mesh = meshes_.IndexOf(r->mesh());
+        int mesh = meshes_.IndexOf(r->mesh());
+        if (coarse) mesh = meshes_.CoarseOf(mesh);
         if (static_cast<std::size_t>(mesh) >= opaque_.size()) opaque_.resize(meshes_.size());
         const Mat4 model = r->transform()->localToWorldMatrix();
         if (color.a >= kOpaque) {
@@ -153,12 +100,13 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
             Fill(s.instance, model, color);
         }
     }
+    const int particleMesh = coarse ? meshes_.CoarseOf(sphere_) : sphere_;
     for (const ParticleSystem* ps : scan.particles()) {
         if (!camera.LayerVisible(ps->gameObject()->layer())) continue;
         ParticleField::ForEach(*ps, [&](const ParticleField::Particle& p) {
             Sorted& s = transparent_.emplace_back();
             s.depth = glm::dot(p.position - eye, forward);
-            s.mesh = sphere_;
+            s.mesh = particleMesh;
             Fill(s.instance, glm::scale(glm::translate(Mat4(1), p.position), Vec3(p.size)), p.color);
         });
     }
@@ -200,27 +148,27 @@ void SceneRenderer::Upload() {
 
 void SceneRenderer::SetUniforms(const Camera& camera, const FrameScan& scan, const Mat4& viewProjection,
                                 Vec3 eye) {
-    program_.Set(uViewProjection_, viewProjection);
-    Vec3 toLight = glm::normalize(Vec3{0.35f, 0.85f, -0.4f});
-    Vec3 lightColor{0.85f, 0.82f, 0.75f};
+    LitProgram::Frame f;
+    f.viewProjection = viewProjection;
+    f.toLight = glm::normalize(Vec3{0.35f, 0.85f, -0.4f});
+    f.lightColor = Vec3{0.85f, 0.82f, 0.75f};
     if (const Light* sun = scan.sun()) {
-        toLight = -sun->transform()->forward();
-        lightColor = Vec3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity * 0.78f;
+        f.toLight = -sun->transform()->forward();
+        f.lightColor = Vec3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity * 0.78f;
     }
-    program_.Set(uLightDir_, toLight);
-    program_.Set(uLightColor_, lightColor);
-    program_.Set(uSky_, Vec3{0.40f, 0.44f, 0.52f});
-    program_.Set(uGround_, Vec3{0.30f, 0.27f, 0.24f});
-    program_.Set(uEye_, eye);
-    program_.Set(uForward_, camera.transform()->forward());
-    program_.Set(uPull_, 0.0f);
+    f.skyAmbient = Vec3{0.40f, 0.44f, 0.52f};
+    f.groundAmbient = Vec3{0.30f, 0.27f, 0.24f};
+    f.eye = eye;
+    f.forward = camera.transform()->forward();
     const Color fog = ClearColorOf(camera);
-    program_.Set(uFogColor_, Vec3{fog.r, fog.g, fog.b});
+    f.fogColor = Vec3{fog.r, fog.g, fog.b};
     // A top-down map has no horizon to fade into.
-    if (camera.orthographic)
-        glUniform2f(uFog_, 0, 0);
-    else
-        glUniform2f(uFog_, kFogStart, kFogEnd);
+    if (!camera.orthographic) {
+        f.fogStart = kFogStart;
+        f.fogEnd = kFogEnd;
+    }
+    flatLit_.SetFrame(f);
+    lit_.SetFrame(f);
 }
 
 void SceneRenderer::Draw(const Camera& camera, const FrameScan& scan, const Rect& viewport) {
@@ -231,8 +179,8 @@ void SceneRenderer::Draw(const Camera& camera, const FrameScan& scan, const Rect
 
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
-    program_.Use();
-    SetUniforms(camera, scan, Projection(camera, viewport) * camera.worldToCameraMatrix(), eye);
+    const Mat4 viewProjection = Projection(camera, viewport) * camera.worldToCameraMatrix();
+    SetUniforms(camera, scan, viewProjection, eye);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -243,27 +191,39 @@ void SceneRenderer::Draw(const Camera& camera, const FrameScan& scan, const Rect
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawRanges(hiddenRanges_, opaqueRanges_);
+    DrawRanges(hiddenRanges_, opaqueRanges_, true);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawRanges(opaqueRanges_, ranges_.size());
+    DrawRanges(opaqueRanges_, ranges_.size(), true);
     // Last, over everything drawn: the hidden parts of characters, where the
     // nearest surface lies well in front of them.
-    glDepthFunc(GL_GREATER);
-    program_.Set(uPull_, kHiddenPull);
-    DrawRanges(0, hiddenRanges_);
-    program_.Set(uPull_, 0.0f);
-    glDepthFunc(GL_LEQUAL);
+    if (hiddenRanges_ > 0) {
+        glDepthFunc(GL_GREATER);
+        hiddenProgram_.Use();
+        hiddenProgram_.Set(uHiddenViewProjection_, viewProjection);
+        hiddenProgram_.Set(uHiddenForward_, forward);
+        hiddenProgram_.Set(uHiddenPull_, kHiddenPull);
+        DrawRanges(0, hiddenRanges_, false);
+        glDepthFunc(GL_LEQUAL);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawRanges(std::size_t first, std::size_t end) {
+void SceneRenderer::DrawRanges(std::size_t first, std::size_t end, bool lit) {
+    // The order of the draws stays as it is (it decides which of two surfaces
+    // at the same depth shows); only the program follows each mesh.
+    const LitProgram* bound = nullptr;
     for (std::size_t i = first; i < end; ++i) {
         const Range& r = ranges_[i];
         GpuMesh& mesh = meshes_.Get(r.mesh);
+        if (lit) {
+            const LitProgram* program = mesh.flatFaced ? &flatLit_ : &lit_;
+            if (program != bound) program->Use();
+            bound = program;
+        }
         mesh.DrawInstanced(instanceBuffer_, r.first, r.count);
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(r.count);

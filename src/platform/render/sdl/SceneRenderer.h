@@ -1,6 +1,8 @@
 // Draws what one camera sees: every enabled mesh renderer in its view, lit by
 // the scene's sun with a soft wrap-around shade and a sky/ground ambient,
-// faded into the sky colour with distance; the particles of running effects.
+// faded into the sky colour with distance (see LitProgram: meshes of flat
+// faces are lit per vertex, round ones per pixel); the particles of running
+// effects.
 // Opaque meshes go in one instanced draw per mesh; see-through ones (faded
 // props, particles) are sorted back to front after them. Renderers that ask
 // for it are drawn once more, last, as flat see-through shapes where
@@ -15,6 +17,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
 #include "platform/render/sdl/GpuMesh.h"
+#include "platform/render/sdl/LitProgram.h"
 #include "platform/render/sdl/MeshLibrary.h"
 #include "platform/render/sdl/ShaderProgram.h"
 
@@ -53,12 +56,14 @@ private:
 
     void Collect(const Camera& camera, const FrameScan& scan, Vec3 eye, Vec3 forward);
     void Upload();
-    void DrawRanges(std::size_t first, std::size_t end);
+    // `lit`: the scene programs, by mesh; otherwise the program bound now.
+    void DrawRanges(std::size_t first, std::size_t end, bool lit);
     void SetUniforms(const Camera& camera, const FrameScan& scan, const Mat4& viewProjection, Vec3 eye);
     Mat4 Projection(const Camera& camera, const Rect& viewport) const;
 
     MeshLibrary meshes_;
-    ShaderProgram program_;
+    LitProgram lit_, flatLit_;
+    ShaderProgram hiddenProgram_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     int sphere_ = -1;
@@ -72,6 +77,5 @@ private:
     std::size_t hiddenRanges_ = 0;
     std::size_t opaqueRanges_ = 0;
     Stats stats_;
-    GLint uViewProjection_ = -1, uLightDir_ = -1, uLightColor_ = -1, uSky_ = -1, uGround_ = -1, uEye_ = -1,
-          uFogColor_ = -1, uFog_ = -1, uForward_ = -1, uPull_ = -1;
+    GLint uHiddenViewProjection_ = -1, uHiddenForward_ = -1, uHiddenPull_ = -1;
 };

@@ -132,9 +132,9 @@ int WindowSession::TakeScreenshot() {
         const FrameStats& s = renderer_->stats;
         Log::Info(
             "screenshot {}x{}: {} frames, {:.2f} ms on the game's thread and {:.2f} ms waiting for the "
-            "renderer per frame; last frame {} draw calls, {} instances, {} objects",
+            "renderer per frame; last frame {} draw calls, {} instances, {} triangles, {} objects",
             Screen::width(), Screen::height(), measured, cpu / measured, wait / measured, s.drawCalls,
-            s.instances, s.objects);
+            s.instances, s.triangles, s.objects);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer());
     const bool saved = Screenshot::Save(options_.screenshot, Screen::width(), Screen::height());

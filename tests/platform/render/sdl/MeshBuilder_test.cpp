@@ -23,8 +23,8 @@ void ExpectExtents(const MeshData& m, Vec3 half, const char* name) {
     }
 }
 
-// Every triangle's winding (counter-clockwise from outside) agrees with its
-// vertices' normals, and on a closed shape centred at the origin the normals
+// Every triangle has an area and its winding (counter-clockwise from outside)
+// agrees with its vertices' normals, and on a closed shape centred at the origin the normals
 // point away from the centre.
 void ExpectOutwards(const MeshData& m, bool closed, const char* name) {
     int bad = 0;
@@ -32,7 +32,11 @@ void ExpectOutwards(const MeshData& m, bool closed, const char* name) {
         const auto& a = m.vertices[m.indices[i]];
         const Vec3 face =
             glm::cross(P(m.vertices[m.indices[i + 1]]) - P(a), P(m.vertices[m.indices[i + 2]]) - P(a));
-        if (glm::length(face) < 1e-9f) continue;  // a pole's sliver
+        // A sliver covers no pixel but costs the driver as much as a face.
+        if (glm::length(face) < 1e-9f) {
+            ++bad;
+            continue;
+        }
         if (glm::dot(face, N(a)) <= 0) ++bad;
         if (closed && glm::dot(N(a), P(a)) < -1e-4f) ++bad;
     }
@@ -49,13 +53,30 @@ TEST(MeshBuilderTest, ShapesHaveTheirSizesAndFaceOutwards) {
                   {"cylinder", {0.5f, 1, 0.5f}, true}, {"capsule", {0.5f, 1, 0.5f}, true},
                   {"cone", {0.5f, 0.5f, 0.5f}, true},  {"plane", {5, 0, 5}, false},
                   {"quad", {0.5f, 0.5f, 0}, false},    {"ring", {0.5f, 0.5f, 0}, false}};
-    for (const auto& s : shapes) {
-        const MeshData m = MeshBuilder::Primitive(s.name);
-        ASSERT_FALSE(m.empty()) << s.name;
-        ExpectExtents(m, s.half, s.name);
-        ExpectOutwards(m, s.closed, s.name);
+    for (const auto detail : {MeshBuilder::Detail::Full, MeshBuilder::Detail::Coarse}) {
+        for (const auto& s : shapes) {
+            const MeshData m = MeshBuilder::Primitive(s.name, detail);
+            ASSERT_FALSE(m.empty()) << s.name;
+            ExpectExtents(m, s.half, s.name);
+            ExpectOutwards(m, s.closed, s.name);
+        }
     }
     EXPECT_TRUE(MeshBuilder::Primitive("Hero/Nobody").empty());
+}
+
+// The coarse forms are what make the small pictures cheap: the round shapes
+// have fewer triangles, the flat ones stay as they are.
+TEST(MeshBuilderTest, CoarseShapesAreCheaperOnlyWhereRound) {
+    const auto triangles = [](const char* name, MeshBuilder::Detail detail) {
+        return MeshBuilder::Primitive(name, detail).indices.size() / 3;
+    };
+    for (const char* round : {"sphere", "cylinder", "capsule", "cone", "ring"})
+        EXPECT_LE(triangles(round, MeshBuilder::Detail::Coarse) * 2,
+                  triangles(round, MeshBuilder::Detail::Full))
+            << round;
+    for (const char* flat : {"box", "plane", "quad"})
+        EXPECT_EQ(triangles(flat, MeshBuilder::Detail::Coarse), triangles(flat, MeshBuilder::Detail::Full))
+            << flat;
 }
 
 TEST(MeshBuilderTest, MergedPartsKeepTheirFacesOutwardsEvenMirrored) {
@@ -90,4 +111,22 @@ TEST(WindowOptionsTest, WindowSizesAreWidthByHeight) {
         EXPECT_EQ(w, c.ok ? c.w : 7) << c.text;
         EXPECT_EQ(h, c.ok ? c.h : 7) << c.text;
     }
+}
+
+// Shapes of flat faces are lit per vertex; a round part anywhere in a model
+// must keep the whole model lit per pixel.
+TEST(MeshBuilderTest, OnlyShapesOfFlatFacesCountAsFlatFaced) {
+    for (const char* flat : {"box", "plane", "quad", "ring"})
+        EXPECT_TRUE(MeshBuilder::Primitive(flat).FlatFaced()) << flat;
+    for (const char* round : {"sphere", "cylinder", "capsule", "cone"})
+        for (const auto detail : {MeshBuilder::Detail::Full, MeshBuilder::Detail::Coarse})
+            EXPECT_FALSE(MeshBuilder::Primitive(round, detail).FlatFaced()) << round;
+
+    MeshData boxes;
+    MeshBuilder::Append(boxes, MeshBuilder::Box(), glm::scale(Mat4(1), Vec3{3, 1, 0.5f}), {1, 0, 0, 1}, 1);
+    MeshBuilder::Append(boxes, MeshBuilder::Box(), glm::rotate(Mat4(1), 0.7f, Vec3{0, 1, 0}), {0, 1, 0, 1},
+                        0);
+    EXPECT_TRUE(boxes.FlatFaced());
+    MeshBuilder::Append(boxes, MeshBuilder::Sphere(), glm::translate(Mat4(1), {0, 2, 0}), {0, 0, 1, 1}, 1);
+    EXPECT_FALSE(boxes.FlatFaced());
 }

@@ -8,18 +8,14 @@
 
 Component::~Component() { TransformChanges::Unwatch(this); }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_->activeInHierarchy() && !destroyRequested();
-}
-
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (!on) Engine::Get().OwnerMayStop(this);
     if (!awoken_) return;  // the pending Awake will look at the flag
     if (on)
         Engine::Get().Activate(this);

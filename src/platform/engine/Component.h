@@ -20,7 +20,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return objectTransform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
@@ -29,7 +29,7 @@ public:
     // timed sequences; a component turned off in Awake never starts.
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && objectActive_ && !destroyRequested(); }
 
     // Defined in GameObject.h: calling them takes that header.
     template <typename T>
@@ -83,6 +83,11 @@ private:
     };
 
     GameObject* gameObject_ = nullptr;
+    // Copies of the object's transform and activity in the hierarchy, kept by
+    // GameObject: the per-frame passes ask every component for them, and
+    // reading them here spares a visit to the object.
+    Transform* objectTransform_ = nullptr;
+    bool objectActive_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool onEnableCalled_ = false;  // between OnEnable and OnDisable

@@ -43,7 +43,9 @@ Engine::ConstructionScope::~ConstructionScope() {
 }
 
 void Engine::Register(GameObject* go) {
+    go->serial_ = nextSerial_++;
     order_.push_back(go);
+    orderSerials_.push_back(go->serial_);
     GameObject::StructureChanged();
 }
 
@@ -72,6 +74,7 @@ void Engine::Activate(Component* c) {
 }
 
 void Engine::Deactivate(Component* c) {
+    OwnerMayStop(c);
     if (!c->onEnableCalled_) return;
     c->onEnableCalled_ = false;
     StopRoutinesOf(c);
@@ -174,14 +177,14 @@ RoutineId Engine::AddRoutine(Component* owner, Routine r) {
         DestroyRoutine(h);
         return id;
     }
-    routines_.push_back({id, {owner->slot(), owner->generation()}, h});
+    routines_.push_back({id, {owner->slot(), owner->generation()}, h, routine_detail::GameTimeWake(h)});
     ++owner->routines_;
     return id;
 }
 
 RoutineId Engine::AddTimer(Component* owner, float delay, TimerStep step, int stage) {
     const RoutineId id = nextRoutineId_++;
-    routines_.push_back({id, {owner->slot(), owner->generation()}, {}, step, Time::time() + delay, stage});
+    routines_.push_back({id, {owner->slot(), owner->generation()}, {}, Time::time() + delay, step, stage});
     ++owner->routines_;
     return id;
 }
@@ -198,6 +201,7 @@ void Engine::RemoveRoutine(RoutineId id) {
             // The handle may be running right now (a sequence stopping itself):
             // it is destroyed by RunRoutines once it suspends.
             r.id = 0;
+            routinesStopped_ = true;
         }
 }
 
@@ -205,28 +209,45 @@ void Engine::StopRoutinesOf(const Component* owner) {
     if (owner->routines_ == 0) return;
     for (auto& r : routines_)
         if (r.owner.slot == owner->slot() && r.owner.generation == owner->generation()) r.id = 0;
+    routinesStopped_ = true;
+}
+
+void Engine::OwnerMayStop(const Component* c) {
+    if (c->routines_ > 0) ownersMayHaveStopped_ = true;
 }
 
 void Engine::RunRoutines() {
+    // Most sequences sleep on game time for many frames. One whose owner has
+    // not been switched off or destroyed since it was last looked at, and
+    // whose wake-up time is still ahead, is passed over without touching its
+    // owner or its frame; once an owner may have stopped (here or before),
+    // every entry from then on is looked at in full, as always.
+    const bool checkAll = ownersMayHaveStopped_;
+    ownersMayHaveStopped_ = false;
+    const double now = Time::time();
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& r = routines_[i];
         if (r.id == 0 || (!r.handle && !r.step)) continue;
+        if (r.wakeAt > now && !checkAll && !ownersMayHaveStopped_) continue;
         Component* owner = Resolve<Component>(r.owner.slot, r.owner.generation);
         if (!owner || !owner->isActiveAndEnabled()) {
             r.id = 0;
+            routinesStopped_ = true;
             continue;
         }
         if (r.step) {
-            if (Time::time() < r.until) continue;
+            if (r.wakeAt > now) continue;
             int stage = r.stage;
             const float next = r.step(*owner, stage);
             RoutineEntry& again = routines_[i];
             again.stage = stage;
-            if (next < 0)
+            if (next >= 0) {
+                again.wakeAt = now + next;
+            } else {
                 again.id = 0;
-            else
-                again.until = Time::time() + next;
+                routinesStopped_ = true;
+            }
             continue;
         }
         if (!routine_detail::Ready(r.handle)) continue;
@@ -234,8 +255,15 @@ void Engine::RunRoutines() {
         const bool running = routine_detail::Advance(h);
         // routines_ may have grown (a sequence started another): re-index.
         RoutineEntry& again = routines_[i];
-        if (!running) again.id = 0;
+        if (running) {
+            again.wakeAt = routine_detail::GameTimeWake(h);
+        } else {
+            again.id = 0;
+            routinesStopped_ = true;
+        }
     }
+    if (!routinesStopped_) return;
+    routinesStopped_ = false;
     std::erase_if(routines_, [this](RoutineEntry& r) {
         if (r.id != 0) return false;
         if (Component* owner = Resolve<Component>(r.owner.slot, r.owner.generation)) --owner->routines_;
@@ -254,6 +282,7 @@ void Engine::RequestDestroy(Object* target, float delay) {
     }
     if (target->destroyRequested_) return;
     target->destroyRequested_ = true;
+    if (auto* c = dynamic_cast<Component*>(target)) OwnerMayStop(c);
     GameObject::StructureChanged();
     if (auto* go = dynamic_cast<GameObject*>(target)) {
         // The whole subtree goes. Nothing here calls out, so one buffer serves
@@ -264,7 +293,10 @@ void Engine::RequestDestroy(Object* target, float delay) {
             Transform* t = stack.back();
             stack.pop_back();
             t->gameObject()->destroyRequested_ = true;
-            for (auto& c : t->gameObject()->components_) c->destroyRequested_ = true;
+            for (auto& c : t->gameObject()->components_) {
+                c->destroyRequested_ = true;
+                OwnerMayStop(c.get());
+            }
             for (Transform* child : t->children()) stack.push_back(child);
         }
     }
@@ -349,25 +381,46 @@ void Engine::DestroyNow(GameObject* go, bool parentGoing) {
 void Engine::FreeGraveyard() {
     if (graveyard_.empty()) return;
     GameObject::StructureChanged();
-    std::erase_if(order_, [](const GameObject* go) { return go->freed_; });
     for (GameObject* go : graveyard_) {
+        const auto at = std::lower_bound(orderSerials_.begin(), orderSerials_.end(), go->serial_);
+        order_[static_cast<std::size_t>(at - orderSerials_.begin())] = nullptr;
+        ++gaps_;
         for (const auto& c : go->components_) GameObject::CountClass(c.get(), -1, go->activeInHierarchy_);
         go->components_.clear();
         delete go;
     }
     graveyard_.clear();
+    if (gaps_ >= 64 && gaps_ * 2 >= order_.size()) CloseGaps();
+}
+
+const std::vector<GameObject*>& Engine::objects() const {
+    if (gaps_ > 0) CloseGaps();
+    return order_;
+}
+
+void Engine::CloseGaps() const {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (!order_[i]) continue;
+        order_[kept] = order_[i];
+        orderSerials_[kept] = orderSerials_[i];
+        ++kept;
+    }
+    order_.resize(kept);
+    orderSerials_.resize(kept);
+    gaps_ = 0;
 }
 
 void Engine::DestroyScene() {
     std::vector<GameObject*> roots;
-    for (GameObject* go : order_)
+    for (GameObject* go : objects())
         if (!go->transform()->parent() && !go->persistent_) roots.push_back(go);
     for (GameObject* go : roots) RequestDestroy(go, 0);
     ProcessDestroys();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    for (GameObject* go : std::vector<GameObject*>(order_)) {
+    for (GameObject* go : std::vector<GameObject*>(objects())) {
         Ref<GameObject> ref(go);
         if (!ref || !go->activeInHierarchy()) continue;
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
@@ -379,7 +432,7 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 void Engine::Shutdown() {
-    for (GameObject* go : std::vector<GameObject*>(order_))
+    for (GameObject* go : std::vector<GameObject*>(objects()))
         if (!go->transform()->parent()) RequestDestroy(go, 0);
     ProcessDestroys();
     for (auto& r : routines_) DestroyRoutine(r.handle);

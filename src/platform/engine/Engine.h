@@ -32,7 +32,10 @@ public:
     void Frame(float realDelta);
 
     // Every live object, in creation order (destroyed ones leave at frame end).
-    const std::vector<GameObject*>& objects() const { return order_; }
+    const std::vector<GameObject*>& objects() const;
+    // The same with null entries where objects were freed since the list was
+    // last closed up: for the scene-wide searches that run every frame.
+    const std::vector<GameObject*>& objectsWithGaps() const { return order_; }
 
     // App pause and resume (window focus, or a test).
     void SetApplicationPaused(bool paused);
@@ -42,11 +45,11 @@ public:
     void Shutdown();
 
     // Hooks for the platform back ends.
-    CallbackList<> inputHooks;           // start of frame
-    CallbackList<float> physicsHooks;    // inside each physics step, after FixedUpdate
-    CallbackList<> renderHooks;          // after LateUpdate
-    CallbackList<> endOfFrameHooks;      // after destruction and scene loads
-    CallbackList<bool> pauseHooks;       // app pause (true) and resume (false)
+    CallbackList<> inputHooks;         // start of frame
+    CallbackList<float> physicsHooks;  // inside each physics step, after FixedUpdate
+    CallbackList<> renderHooks;        // after LateUpdate
+    CallbackList<> endOfFrameHooks;    // after destruction and scene loads
+    CallbackList<bool> pauseHooks;     // app pause (true) and resume (false)
 
     // While a scope is open, Awake and OnEnable of new components wait until
     // the outermost scope closes (used to build templates and scenes).
@@ -76,8 +79,8 @@ private:
         RoutineId id;
         Entry owner;
         routine_detail::Handle handle;
+        double wakeAt;  // game time before which it is surely still waiting
         TimerStep step = nullptr;  // set instead of handle for a timed call
-        double until = 0;
         int stage = 0;
     };
     struct DelayedDestroy {
@@ -88,8 +91,8 @@ private:
     Engine() = default;
     void Register(GameObject* go);
     void ComponentAdded(Component* c);
-    void Activate(Component* c);     // Awake (once) and OnEnable as due
-    void Deactivate(Component* c);   // OnDisable as due
+    void Activate(Component* c);    // Awake (once) and OnEnable as due
+    void Deactivate(Component* c);  // OnDisable as due
     void QueueStart(Component* c);
     void RunStarts();
     void RunFixedStep();
@@ -97,6 +100,9 @@ private:
     void RunList(std::vector<Entry>& list, std::uint8_t flag, Fn call);
     void RunRoutines();
     void StopRoutinesOf(const Component* owner);
+    // A component is being switched off or destroyed: if it owns sequences,
+    // the next pass looks at every sequence's owner.
+    void OwnerMayStop(const Component* c);
     void DestroyRoutine(routine_detail::Handle h);
     void RequestDestroy(class Object* target, float delay);
     void ProcessDestroys();
@@ -108,7 +114,15 @@ private:
     RoutineId AddTimer(Component* owner, float delay, TimerStep step, int stage);
     void RemoveRoutine(RoutineId id);
 
-    std::vector<GameObject*> order_;  // owns the objects
+    // Owns the objects. Freeing one leaves a null entry, found by the
+    // object's creation number in orderSerials_ (the same order), so a frame
+    // that destroys a few of 20 000 objects reads none of the others; the
+    // list closes up when half of it is gaps, or when objects() is asked for.
+    mutable std::vector<GameObject*> order_;
+    mutable std::vector<std::uint64_t> orderSerials_;
+    mutable std::size_t gaps_ = 0;
+    std::uint64_t nextSerial_ = 0;
+    void CloseGaps() const;
     std::vector<GameObject*> graveyard_;
     std::vector<Entry> pendingStart_, update_, lateUpdate_, fixedUpdate_;
     std::vector<RoutineEntry> routines_;
@@ -120,4 +134,6 @@ private:
     double accumulator_ = 0;
     long long fixedSteps_ = 0;
     bool destroysPending_ = false;
+    bool ownersMayHaveStopped_ = false;
+    bool routinesStopped_ = false;  // entries wait to be erased
 };

@@ -47,6 +47,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto* go = new GameObject(std::move(name));
     Engine::Get().Register(go);
     go->transform_ = go->AddComponent<Transform>();
+    go->transform_->objectTransform_ = go->transform_;
     if (parent) go->transform_->SetParent(parent, false);
     return go;
 }
@@ -139,8 +140,8 @@ int GameObject::CountWithTag(std::string_view tag) {
 GameObject* GameObject::Find(std::string_view path) {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    for (GameObject* go : Engine::Get().objects()) {
-        if (go->destroyRequested() || !go->activeInHierarchy() || go->name_ != first) continue;
+    for (GameObject* go : Engine::Get().objectsWithGaps()) {
+        if (!go || go->destroyRequested() || !go->activeInHierarchy() || go->name_ != first) continue;
         if (slash == std::string_view::npos) return go;
         if (go->transform_->parent()) continue;  // a path starts at a root
         if (Transform* t = go->transform_->Find(path.substr(slash + 1));
@@ -150,12 +151,19 @@ GameObject* GameObject::Find(std::string_view path) {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool hearsMessages) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->objectTransform_ = transform_;
+    raw->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(c));
     CountClass(raw, 1, activeInHierarchy_);
     StructureChanged();
+    if (hearsMessages && !hearsMessages_) {
+        hearsMessages_ = true;
+        // Passes that skip objects nobody hears (visibility) look again.
+        if (transform_) TransformChanges::NoteOwn(transform_);
+    }
     Engine::Get().ComponentAdded(raw);
 }
 
@@ -171,7 +179,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     StructureChanged();
-    for (const auto& c : components_) Count(LiveClassCounts(false), &typeid(*c), now ? 1 : -1);
+    for (const auto& c : components_) {
+        c->objectActive_ = now;
+        Count(LiveClassCounts(false), &typeid(*c), now ? 1 : -1);
+    }
     Engine& engine = Engine::Get();
     // Components of this object first, then the children, as engines do.
     for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -76,7 +76,13 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        // &T::OnMessage names Component's own (open to us as its friend) only
+        // when T does not override it; an override is another type or, when
+        // protected, out of reach: either way T hears messages.
+        constexpr bool hears = !requires {
+            requires std::is_same_v<decltype(&T::OnMessage), void (Component::*)(std::string_view)>;
+        };
+        Attach(std::move(c), hears);
         return raw;
     }
 
@@ -106,6 +112,9 @@ public:
 
     // Calls OnMessage(name) on every component of this (active) object.
     void SendMessage(std::string_view message);
+    // Whether a component of a class that overrides OnMessage was ever added:
+    // otherwise no message sent here is heard.
+    bool hearsMessages() const { return hearsMessages_; }
 
     // Look-ups over the whole scene; only active objects are found.
     static GameObject* Find(std::string_view nameOrPath);
@@ -133,7 +142,7 @@ private:
     // Counts a component in (delta 1) or out (-1) of the class counts,
     // `active` telling whether its object is active in the hierarchy.
     static void CountClass(const Component* c, int delta, bool active);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, bool hearsMessages);
     void UpdateActiveInHierarchy(bool parentActive);
     void Place(Vec3 position, Quat rotation, Transform* parent);
 
@@ -144,6 +153,8 @@ private:
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool freed_ = false;
+    bool hearsMessages_ = false;
+    std::uint64_t serial_ = 0;  // creation number: finds its entry in the engine's list
     std::uint32_t tagEpoch_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -233,7 +244,8 @@ T* FindObjectOfType(bool includeInactive) {
     if (searched[k] == GameObject::structureVersion()) return found[k];
     T* result = nullptr;
     if (GameObject::MayHaveAny<T>(includeInactive))
-        for (GameObject* go : Engine::Get().objects()) {
+        for (GameObject* go : Engine::Get().objectsWithGaps()) {
+            if (!go) continue;
             // Skipped objects are still asked: what their classes are tells
             // MayHaveAny next time, so a scene without a T is not walked again.
             const bool skipped = go->destroyRequested() || (!includeInactive && !go->activeInHierarchy());
@@ -258,7 +270,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     if (searched[k] != GameObject::structureVersion()) {
         found[k].clear();
         if (GameObject::MayHaveAny<T>(includeInactive))
-            for (GameObject* go : Engine::Get().objects()) {
+            for (GameObject* go : Engine::Get().objectsWithGaps()) {
+                if (!go) continue;
                 const bool skipped = go->destroyRequested() || (!includeInactive && !go->activeInHierarchy());
                 for (const auto& c : go->components())
                     if (auto* t = ComponentAs<T>(c.get()); t && !skipped) found[k].push_back(t);

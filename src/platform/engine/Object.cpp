@@ -1,14 +1,6 @@
 #include "platform/engine/Object.h"
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-std::vector<Slot>& Table() {
-    static std::vector<Slot> table;
-    return table;
-}
 std::vector<std::uint32_t>& FreeSlots() {
     static std::vector<std::uint32_t> free;
     return free;
@@ -35,11 +27,4 @@ Object::~Object() {
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     FreeSlots().push_back(slot_);
-}
-
-Object* Object::Resolve(std::uint32_t slot, std::uint32_t generation) {
-    const auto& table = Table();
-    if (slot >= table.size()) return nullptr;
-    const Slot& s = table[slot];
-    return s.generation == generation ? s.object : nullptr;
 }

@@ -19,10 +19,24 @@ public:
     // Set by Destroy(); the object itself is freed at the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
-    static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+    // Inline: the update lists and every weak handle resolve through it.
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation) {
+        const std::vector<Slot>& table = Table();
+        if (slot >= table.size()) return nullptr;
+        const Slot& s = table[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
 private:
     friend class Engine;
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Table() {
+        static std::vector<Slot> table;
+        return table;
+    }
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
     bool destroyRequested_ = false;

@@ -1,5 +1,7 @@
 #include "platform/engine/Routine.h"
 
+#include <limits>
+
 #include "platform/engine/Time.h"
 #include "platform/system/Log.h"
 
@@ -99,6 +101,12 @@ bool Ready(Handle h) {
             return p.child && Ready(p.child);
     }
     return true;
+}
+
+double GameTimeWake(Handle h) {
+    const Promise* p = &h.promise();
+    while (p->wait == WaitKind::Child && p->child) p = &p->child.promise();
+    return p->wait == WaitKind::GameTime ? p->until : -std::numeric_limits<double>::infinity();
 }
 
 bool Advance(Handle h) {

@@ -82,6 +82,9 @@ struct Promise {
 bool Advance(Handle h);
 // True when the wait of h (or its innermost child) is over.
 bool Ready(Handle h);
+// The game time h (or its innermost child) waits for; minus infinity for
+// every other kind of wait. Ready(h) is false before it.
+double GameTimeWake(Handle h);
 }  // namespace routine_detail
 
 class Routine {

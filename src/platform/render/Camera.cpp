@@ -22,7 +22,6 @@ float NonZero(float v) {
     if (std::fabs(v) >= kTiny) return v;
     return v < 0 ? -kTiny : kTiny;
 }
-float TanHalfFov(const Camera& camera) { return std::tan(camera.fieldOfView * math::kDeg2Rad / 2); }
 }  // namespace
 
 void Camera::OnEnable() { Registry().push_back(this); }
@@ -57,30 +56,43 @@ float Camera::aspect() const {
     return r.height > 0 && r.width > 0 ? r.width / r.height : 1.0f;
 }
 
-Vec3 Camera::ToCameraSpace(Vec3 world) const {
+void Camera::RefreshPose() const {
     const Transform* t = transform();
-    return glm::conjugate(t->rotation()) * (world - t->position());
+    const std::uint64_t stamp = t->WorldStamp();
+    if (stamp == poseStamp_) return;
+    poseStamp_ = stamp;
+    position_ = t->position();
+    rotation_ = t->rotation();
+}
+
+Vec3 Camera::ToCameraSpace(Vec3 world) const {
+    RefreshPose();
+    return glm::conjugate(rotation_) * (world - position_);
 }
 
 Vec3 Camera::FromCameraSpace(Vec3 local) const {
-    const Transform* t = transform();
-    return t->position() + t->rotation() * local;
+    RefreshPose();
+    return position_ + rotation_ * local;
 }
 
 Vec2 Camera::HalfExtentsAt(float distance) const {
     if (orthographic) return {orthographicSize * aspect(), orthographicSize};
-    const float halfHeight = TanHalfFov(*this) * distance;
+    const float halfHeight = TanHalfFov() * distance;
     return {halfHeight * aspect(), halfHeight};
 }
 
+float Camera::TanHalfFov() const {
+    if (!slopeKept_ || slopeFov_ != fieldOfView) {
+        slopeKept_ = true;
+        slopeFov_ = fieldOfView;
+        tanHalfFov_ = std::tan(fieldOfView * math::kDeg2Rad / 2);
+    }
+    return tanHalfFov_;
+}
+
 Camera::Projector Camera::projector() const {
-    const Transform* t = transform();
-    return {glm::conjugate(t->rotation()),
-            t->position(),
-            orthographic,
-            orthographicSize,
-            TanHalfFov(*this),
-            aspect()};
+    RefreshPose();
+    return {glm::conjugate(rotation_), position_, orthographic, orthographicSize, TanHalfFov(), aspect()};
 }
 
 Vec3 Camera::Projector::WorldToViewportPoint(Vec3 world) const {

@@ -84,4 +84,15 @@ private:
     Vec3 ToCameraSpace(Vec3 world) const;
     Vec3 FromCameraSpace(Vec3 local) const;
     Vec2 HalfExtentsAt(float distance) const;  // half width and height of the view at a depth
+    // Game code projects points through the camera many times a frame: the
+    // world pose is kept until the transform's world stamp moves, the slope of
+    // the view until the field of view changes.
+    void RefreshPose() const;
+    float TanHalfFov() const;
+    mutable std::uint64_t poseStamp_ = 0;  // no transform has stamp 0
+    mutable Vec3 position_{0, 0, 0};
+    mutable Quat rotation_{1, 0, 0, 0};
+    mutable bool slopeKept_ = false;
+    mutable float slopeFov_ = 0;
+    mutable float tanHalfFov_ = 0;
 };

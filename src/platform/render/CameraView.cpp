@@ -12,8 +12,7 @@ constexpr float kMargin = 0.05f;
 }  // namespace
 
 CameraView::CameraView(const Camera& cam)
-    : camera_(&cam),
-      layers_(static_cast<std::uint32_t>(cam.cullingMask)),
+    : layers_(static_cast<std::uint32_t>(cam.cullingMask)),
       inverseRotation_(glm::conjugate(cam.transform()->rotation())),
       position_(cam.transform()->position()),
       nearClip_(cam.nearClipPlane),
@@ -29,7 +28,7 @@ CameraView::CameraView(const Camera& cam)
 }
 
 bool CameraView::Sees(Vec3 center, float radius, int layer) const {
-    if (!camera_->LayerVisible(layer)) return false;
+    if ((LayerBit(layer) & layers_) == 0) return false;
     const Vec3 c = Local(center);
     if (c.z + radius < nearClip_ || c.z - radius > farClip_) return false;
     if (orthographic_) return std::fabs(c.x) <= halfX_ + radius && std::fabs(c.y) <= halfY_ + radius;

@@ -34,7 +34,6 @@ private:
     // The largest signed distance outside the volume's planes (negative inside).
     float Outside(Vec3 local) const;
 
-    const Camera* camera_;
     std::uint64_t layers_;
     Quat inverseRotation_;
     Vec3 position_;

@@ -92,6 +92,10 @@ float MeshRenderer::WorldBoundsRadius() const {
     return worldRadius_;
 }
 
+bool MeshRenderer::isVisible() const {
+    return followed_ ? visible_ : RendererVisibility::SeenAtLastPass(*this);
+}
+
 void MeshRenderer::OnEnable() { RendererVisibility::Add(this); }
 
 void MeshRenderer::OnDisable() {

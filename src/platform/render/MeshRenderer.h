@@ -37,8 +37,10 @@ public:
 
     // Whether some enabled camera saw it at the last render step. The object
     // receives the messages "OnBecameVisible" and "OnBecameInvisible" when
-    // this changes.
-    bool isVisible() const { return visible_; }
+    // this changes. Only renderers on objects that hear messages are followed
+    // from pass to pass; asking about another tests it then, against the
+    // cameras as they stood at the last render step.
+    bool isVisible() const;
 
     Vec3 LocalBoundsSize() const;
     // A sphere around the world bounds: centre and radius.
@@ -74,6 +76,10 @@ private:
     mutable std::uint64_t boundsVersion_ = 0;
     std::uint64_t versionPlaced_ = 0;
     bool visible_ = false;
+    // Whether the visibility pass keeps visible_ (its object hears messages),
+    // and the pass count when it was enabled (no verdict before the next).
+    bool followed_ = false;
+    std::uint64_t enabledAtPass_ = 0;
     // Where the visibility pass keeps it: its place in the list of enabled
     // renderers, its grid cell and place there (-1: none), the layer the cell
     // counted it under.

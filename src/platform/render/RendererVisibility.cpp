@@ -20,6 +20,7 @@ struct Flip {
 
 // Kept between frames: the pass allocates nothing in a steady frame.
 struct State {
+    std::uint64_t passes = 0;              // completed passes
     std::vector<MeshRenderer*> renderers;  // null where one was switched off
     std::size_t holes = 0;
     VisibilityGrid grid;
@@ -45,6 +46,7 @@ void RendererVisibility::Add(MeshRenderer* r) {
     State& s = TheState();
     r->slot_ = static_cast<int>(s.renderers.size());
     r->versionPlaced_ = 0;  // tested one by one until it rests
+    r->enabledAtPass_ = s.passes;
     s.renderers.push_back(r);
     TransformChanges::Watch(r, s.changes);
     auto hook = Delegate<>::Bind<&RendererVisibility::Run>();
@@ -58,6 +60,7 @@ void RendererVisibility::Remove(MeshRenderer* r) {
     s.renderers[static_cast<std::size_t>(r->slot_)] = nullptr;
     ++s.holes;
     if (r->cell_ >= 0) s.grid.Remove(r, r->visible_);
+    r->followed_ = false;
     if (s.sending)
         for (Flip& f : s.flips)
             if (f.renderer == r) f.renderer = nullptr;
@@ -78,6 +81,17 @@ void Send(MeshRenderer& r, bool seen) {
     r.gameObject()->SendMessage(seen ? "OnBecameVisible" : "OnBecameInvisible");
 }
 }  // namespace
+
+bool RendererVisibility::Follow(MeshRenderer& r) {
+    if (!r.followed_ && r.gameObject()->hearsMessages()) r.followed_ = true;
+    return r.followed_;
+}
+
+bool RendererVisibility::SeenAtLastPass(const MeshRenderer& r) {
+    const State& s = TheState();
+    if (r.slot_ < 0 || r.enabledAtPass_ == s.passes) return false;
+    return SeenByAny(s.views, r.WorldBoundsCenter(), r.WorldBoundsRadius(), r.gameObject()->layer());
+}
 
 void RendererVisibility::Run() {
     State& s = TheState();
@@ -101,7 +115,7 @@ void RendererVisibility::Run() {
     const std::size_t listed = s.renderers.size();
     for (Component* c : s.taken) {
         auto* r = static_cast<MeshRenderer*>(c);
-        if (r->slot_ < 0) continue;
+        if (r->slot_ < 0 || !Follow(*r)) continue;
         r->RefreshWorldBounds();
         const int layer = r->gameObject()->layer();
         const bool moved = r->boundsVersion_ != r->versionPlaced_ || layer != r->layerSeen_;
@@ -150,11 +164,12 @@ void RendererVisibility::Run() {
     s.sending = false;
     for (std::size_t i = listed; i < s.renderers.size(); ++i) {
         MeshRenderer* r = s.renderers[i];
-        if (!r) continue;
+        if (!r || !Follow(*r)) continue;
         const bool seen =
             SeenByAny(s.views, r->WorldBoundsCenter(), r->WorldBoundsRadius(), r->gameObject()->layer());
         if (seen == r->visible_) continue;
         r->visible_ = seen;
         Send(*r, seen);
     }
+    ++s.passes;
 }

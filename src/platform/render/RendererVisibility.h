@@ -25,6 +25,9 @@ public:
     // Runs from the engine's render hooks; callable directly from tests.
     static void Run();
     static bool SeenBy(const MeshRenderer& r, const Camera& c);
+    // Whether a camera of the last pass sees the renderer (false while it
+    // has been enabled since): the answer for renderers the pass does not follow.
+    static bool SeenAtLastPass(const MeshRenderer& r);
     // Enabled renderers in the order they were enabled; may hold null
     // entries where one was switched off since the last pass.
     static const std::vector<MeshRenderer*>& renderers();
@@ -33,4 +36,7 @@ private:
     friend class MeshRenderer;
     static void Add(MeshRenderer* r);
     static void Remove(MeshRenderer* r);
+    // Whether the pass keeps the renderer's mark: nobody hears the news of
+    // one whose object has no listener, so it is left alone (asked on demand).
+    static bool Follow(MeshRenderer& r);
 };

@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ protected:
 };
 
 class Quiet : public Component {};
+
+class PublicListener : public Component {
+public:
+    void OnMessage(std::string_view) override {}
+};
+class ProtectedListener : public Component {
+protected:
+    void OnMessage(std::string_view) override {}
+};
+class DerivedListener : public ProtectedListener {};
 }  // namespace
 
 class LifecycleTest : public EngineFixture {
@@ -174,4 +185,76 @@ TEST_F(LifecycleTest, WorldTransformThroughParents) {
     child->transform()->SetParent(nullptr);  // keeps its world pose
     EXPECT_NEAR(child->transform()->position().x, 11, 1e-5);
     EXPECT_NEAR(child->transform()->eulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(LifecycleTest, ObjectsKnowWhetherTheyHearMessages) {
+    struct Case {
+        const char* name;
+        void (*add)(GameObject*);
+        bool hears;
+    };
+    const Case cases[] = {
+        {"no listener", [](GameObject* go) { go->AddComponent<Quiet>(); }, false},
+        {"public override", [](GameObject* go) { go->AddComponent<PublicListener>(); }, true},
+        {"protected override", [](GameObject* go) { go->AddComponent<ProtectedListener>(); }, true},
+        {"inherited override", [](GameObject* go) { go->AddComponent<DerivedListener>(); }, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create(c.name);
+        c.add(go);
+        EXPECT_EQ(go->hearsMessages(), c.hears) << c.name;
+    }
+}
+
+// Components keep copies of their object's transform and activity: they must
+// follow the object and its parents through every change.
+TEST_F(LifecycleTest, ComponentsFollowTheirObjectsActivity) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    auto* early = child->AddComponent<Quiet>();
+    EXPECT_EQ(early->transform(), child->transform());
+    EXPECT_EQ(child->transform()->transform(), child->transform());
+    parent->SetActive(false);
+    auto* late = child->AddComponent<Quiet>();  // added while inactive
+    EXPECT_FALSE(early->isActiveAndEnabled());
+    EXPECT_FALSE(late->isActiveAndEnabled());
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_FALSE(late->isActiveAndEnabled());
+    child->SetActive(true);
+    EXPECT_TRUE(early->isActiveAndEnabled());
+    EXPECT_TRUE(late->isActiveAndEnabled());
+    late->setEnabled(false);
+    EXPECT_FALSE(late->isActiveAndEnabled());
+    GameObject::Destroy(parent);
+    EXPECT_FALSE(early->isActiveAndEnabled());
+}
+
+// Freed objects leave gaps in the engine's list that close up later: through
+// many destructions and creations, objects() stays every live object in
+// creation order, and the searches that walk the list with its gaps agree.
+TEST_F(LifecycleTest, TheObjectListKeepsCreationOrderThroughDestructions) {
+    std::mt19937 rng(5);
+    std::vector<Ref<GameObject>> made;
+    int next = 0;
+    auto make = [&] { made.emplace_back(GameObject::Create("o" + std::to_string(next++))); };
+    for (int i = 0; i < 400; ++i) make();
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int k = 0; k < 12; ++k) GameObject::Destroy(made[rng() % made.size()].get());
+        for (int k = 0; k < 5; ++k) make();
+        Step();
+        const std::size_t probe = rng() % made.size();
+        if (GameObject* go = made[probe].get()) {
+            EXPECT_EQ(GameObject::Find(go->name()), go);
+        } else {
+            EXPECT_EQ(GameObject::Find("o" + std::to_string(probe)), nullptr);
+        }
+        std::vector<GameObject*> live;
+        for (const auto& ref : made)
+            if (GameObject* go = ref.get()) live.push_back(go);
+        std::vector<GameObject*> listed;
+        for (GameObject* go : Engine::Get().objects())
+            if (go->name()[0] == 'o') listed.push_back(go);
+        ASSERT_EQ(listed, live) << "frame " << frame;
+    }
 }

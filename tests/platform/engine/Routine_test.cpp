@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
@@ -167,4 +168,70 @@ TEST_F(RoutineTest, TimedCallsStopWithTheirOwnerOrTheirId) {
     a->setEnabled(true);
     StepSeconds(0.5, 0.01f);
     EXPECT_EQ(log.size(), 2u);
+}
+
+// A sequence asleep on game time is passed over until it is due; switching its
+// owner off in any way while it sleeps must still stop it, as at once.
+TEST_F(RoutineTest, ASleepingSequenceStopsWhenItsOwnerGoesOffMeanwhile) {
+    struct Case {
+        const char* name;
+        void (*act)(GameObject* parent, Seq* s);
+        bool runs;
+    };
+    const Case cases[] = {
+        {"left alone", [](GameObject*, Seq*) {}, true},
+        {"component disabled", [](GameObject*, Seq* s) { s->setEnabled(false); }, false},
+        {"object deactivated", [](GameObject*, Seq* s) { s->gameObject()->SetActive(false); }, false},
+        {"parent deactivated", [](GameObject* p, Seq*) { p->SetActive(false); }, false},
+        {"object destroyed", [](GameObject*, Seq* s) { GameObject::Destroy(s->gameObject()); }, false},
+        {"component destroyed", [](GameObject*, Seq* s) { GameObject::Destroy(s); }, false},
+        {"off and on in one frame",
+         [](GameObject*, Seq* s) {
+             s->setEnabled(false);
+             s->setEnabled(true);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        GameObject* parent = GameObject::Create("parent");
+        auto* s = GameObject::Create("s", parent->transform())->AddComponent<Seq>();
+        s->StartRoutine(s->GameWait());
+        auto* other = GameObject::Create("other")->AddComponent<Seq>();
+        other->StartRoutine(other->GameWait());  // due at the same time, started later
+        Step(5);
+        c.act(parent, s);
+        StepSeconds(1.5);
+        if (c.runs) {
+            ASSERT_EQ(s->marks.size(), 1u) << c.name;
+            EXPECT_EQ(s->marks[0], other->marks.at(0)) << c.name;
+        } else if (Ref<Seq>(s)) {
+            EXPECT_TRUE(s->marks.empty()) << c.name;
+        }
+        EXPECT_EQ(other->marks.size(), 1u) << c.name;
+        GameObject::Destroy(parent);
+        GameObject::Destroy(other->gameObject());
+        Step();
+    }
+}
+
+// Started while its object was being built, before its OnEnable: switching the
+// object off before the first frame stops it, even if it is back on before the
+// sequence is due; off and on again in the same frame does not.
+TEST_F(RoutineTest, ASequenceStartedBeforeItsOwnerWokeFollowsTheOwnersState) {
+    for (const bool backOn : {false, true}) {
+        Seq* s = nullptr;
+        {
+            Engine::ConstructionScope scope;
+            s = GameObject::Create("s")->AddComponent<Seq>();
+            s->StartRoutine(s->GameWait());
+            s->gameObject()->SetActive(false);
+            if (backOn) s->gameObject()->SetActive(true);
+        }
+        Step(3);
+        s->gameObject()->SetActive(true);
+        StepSeconds(1.5);
+        EXPECT_EQ(s->marks.size(), backOn ? 1u : 0u) << backOn;
+        GameObject::Destroy(s->gameObject());
+        Step();
+    }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "support/EngineFixture.h"
@@ -109,5 +112,46 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     Step();
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{minimap}));
+}
+
+// The camera keeps its world pose and view slope between projections: moving
+// the camera, its parent or its field of view must show in the very next
+// projection, bit for bit as if worked out afresh.
+TEST_F(CameraTest, ProjectionsFollowEveryChangeOfPoseAndFieldOfView) {
+    GameObject* rig = GameObject::Create("Rig");
+    Camera* cam = MakeCamera();
+    cam->transform()->SetParent(rig->transform());
+    const Vec3 point{3, 1, 12};
+    auto fresh = [&] {
+        const Transform* t = cam->transform();
+        const Vec3 c = glm::conjugate(t->rotation()) * (point - t->position());
+        const float halfHeight = std::tan(cam->fieldOfView * math::kDeg2Rad / 2) * c.z;
+        return Vec3{(c.x / (halfHeight * cam->aspect()) + 1) / 2, (c.y / halfHeight + 1) / 2, c.z};
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            cam->transform()->setPosition({1, 2, -3});
+        },
+        [&] {
+            cam->transform()->setEulerAngles({10, 20, 0});
+        },
+        [&] {
+            rig->transform()->setPosition({-2, 0, 1});
+        },
+        [&] {
+            rig->transform()->setEulerAngles({0, -15, 0});
+        },
+        [&] { cam->fieldOfView = 45; },
+        [&] { cam->transform()->SetParent(nullptr); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        const Vec3 got = cam->WorldToViewportPoint(point);
+        const Vec3 want = fresh();
+        EXPECT_EQ(got.x, want.x) << "change " << i;
+        EXPECT_EQ(got.y, want.y) << "change " << i;
+        EXPECT_EQ(got.z, want.z) << "change " << i;
+    }
 }
 }  // namespace

@@ -128,7 +128,8 @@ TEST_F(RendererVisibilityTest, ACrowdMatchesTestingEachRendererAlone) {
         go->transform()->setLocalScale(Vec3{i % 97 == 0 ? 40.0f : 1 + 2 * std::abs(u(rng))});
         go->setLayer(i % 5);
         crowd.push_back(go->AddComponent<MeshRenderer>());
-        logs.push_back(go->AddComponent<VisibilityLog>());
+        // Every third prop has nobody listening: asked on demand.
+        logs.push_back(i % 3 == 0 ? nullptr : go->AddComponent<VisibilityLog>());
     }
     for (int frame = 0; frame < 120; ++frame) {
         const float t = static_cast<float>(frame);
@@ -169,11 +170,34 @@ TEST_F(RendererVisibilityTest, ACrowdMatchesTestingEachRendererAlone) {
             const bool seen = (cam->enabled() && RendererVisibility::SeenBy(*r, *cam)) ||
                               RendererVisibility::SeenBy(*r, *minimap);
             ASSERT_EQ(r->isVisible(), seen) << "renderer " << i << " frame " << frame;
+            if (!logs[i]) continue;
             const auto& m = logs[i]->messages;
             if (!toggled[i] && !m.empty()) {
                 ASSERT_EQ(m.back(), seen ? "OnBecameVisible" : "OnBecameInvisible") << i;
             }
         }
     }
+}
+// A renderer whose object hears no messages is not followed; asking about it
+// tests it against the cameras of the last pass. Once a listener joins, the
+// pass follows it and the listener hears the news from then on.
+TEST_F(RendererVisibilityTest, UnheardRenderersAreAskedAndFollowedOnceHeard) {
+    GameObject* prop = GameObject::Create("Prop");
+    auto* quiet = prop->AddComponent<MeshRenderer>();
+    prop->transform()->setPosition({0, 0, 10});
+    EXPECT_FALSE(quiet->isVisible());  // no pass since it was enabled
+    Step();
+    EXPECT_TRUE(quiet->isVisible());
+    prop->transform()->setPosition({0, 0, -10});
+    Step();
+    EXPECT_FALSE(quiet->isVisible());
+
+    auto* heard = prop->AddComponent<VisibilityLog>();
+    Step();
+    EXPECT_TRUE(heard->messages.empty());  // still out of view
+    prop->transform()->setPosition({0, 0, 10});
+    Step();
+    EXPECT_TRUE(quiet->isVisible());
+    EXPECT_EQ(heard->messages, (std::vector<std::string>{"OnBecameVisible"}));
 }
 }  // namespace

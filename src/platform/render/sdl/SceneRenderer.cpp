@@ -29,6 +29,15 @@ constexpr float kOpaque = 0.995f;
 // How far in front of a character something must stand to count as hiding
 // it: more than a big character is deep, less than a wall's distance.
 constexpr float kHiddenPull = 1.6f;
+// Opaque shapes with a footprint this large (square units) are floors: the
+// ground and what lies around the map. Drawn after everything else opaque,
+// most of their pixels are already covered and the rasteriser skips shading
+// them; a software renderer spends most of a frame shading.
+constexpr float kFloorArea = 2500.0f;
+
+bool IsFloor(const Mat4& model) {
+    return glm::length(Vec3(model[0])) * glm::length(Vec3(model[2])) >= kFloorArea;
+}
 
 void Fill(MeshInstance& out, const Mat4& model, const Color& c) {
     std::memcpy(out.model, glm::value_ptr(model), sizeof(out.model));
@@ -75,6 +84,7 @@ Mat4 SceneRenderer::Projection(const Camera& c, const Rect& viewport) const {
 void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 eye, Vec3 forward) {
     for (auto& list : opaque_) list.clear();
     for (auto& list : hidden_) list.clear();
+    for (auto& list : floors_) list.clear();
     transparent_.clear();
     // A picture drawn into a texture (the minimap) is shown small: its round
     // shapes need not be as fine as the main view's.
@@ -85,10 +95,11 @@ void SceneRenderer::Collect(const Camera& camera, const FrameScan& scan, Vec3 ey
         if (color.a <= 0.002f) continue;
         int mesh = meshes_.IndexOf(r->mesh());
         if (coarse) mesh = meshes_.CoarseOf(mesh);
-        if (static_cast<std::size_t>(mesh) >= opaque_.size()) opaque_.resize(meshes_.size());
         const Mat4 model = r->transform()->localToWorldMatrix();
         if (color.a >= kOpaque) {
-            Fill(opaque_[static_cast<std::size_t>(mesh)].emplace_back(), model, color);
+            auto& lists = !r->showWhenHidden && IsFloor(model) ? floors_ : opaque_;
+            if (static_cast<std::size_t>(mesh) >= lists.size()) lists.resize(meshes_.size());
+            Fill(lists[static_cast<std::size_t>(mesh)].emplace_back(), model, color);
             if (r->showWhenHidden) {
                 if (static_cast<std::size_t>(mesh) >= hidden_.size()) hidden_.resize(meshes_.size());
                 Fill(hidden_[static_cast<std::size_t>(mesh)].emplace_back(), model, color);
@@ -128,9 +139,11 @@ void SceneRenderer::Upload() {
     hiddenRanges_ = ranges_.size();
     byMesh(opaque_);
     opaqueRanges_ = ranges_.size();
+    byMesh(floors_);
+    floorRanges_ = ranges_.size();
     // Neighbours in depth order that share a mesh still go in one draw.
     for (const Sorted& s : transparent_) {
-        if (ranges_.size() > opaqueRanges_ && ranges_.back().mesh == s.mesh)
+        if (ranges_.size() > floorRanges_ && ranges_.back().mesh == s.mesh)
             ++ranges_.back().count;
         else
             ranges_.push_back({s.mesh, upload_.size(), 1});
@@ -192,10 +205,17 @@ void SceneRenderer::Draw(const Camera& camera, const FrameScan& scan, const Rect
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawRanges(hiddenRanges_, opaqueRanges_, true);
+    // Floors come last but must lose every tie they lost when drawn first
+    // (with LEQUAL the later of two surfaces at one depth shows): pushed a
+    // hair away, a surface lying on them still shows, as before.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
+    DrawRanges(opaqueRanges_, floorRanges_, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawRanges(opaqueRanges_, ranges_.size(), true);
+    DrawRanges(floorRanges_, ranges_.size(), true);
     // Last, over everything drawn: the hidden parts of characters, where the
     // nearest surface lies well in front of them.
     if (hiddenRanges_ > 0) {

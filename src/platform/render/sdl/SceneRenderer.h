@@ -69,13 +69,15 @@ private:
     int sphere_ = -1;
     std::vector<std::vector<MeshInstance>> opaque_;  // by mesh index
     std::vector<std::vector<MeshInstance>> hidden_;  // shown where hidden, by mesh index
+    std::vector<std::vector<MeshInstance>> floors_;  // opaque, the size of the map, by mesh index
     std::vector<Sorted> transparent_;
     std::vector<MeshInstance> upload_;
     std::vector<Range> ranges_;
     // ranges_ holds the hidden shapes, then the opaque meshes, then the
-    // see-through ones; these are where the first two end.
+    // floors, then the see-through ones; these are where the first three end.
     std::size_t hiddenRanges_ = 0;
     std::size_t opaqueRanges_ = 0;
+    std::size_t floorRanges_ = 0;
     Stats stats_;
     GLint uHiddenViewProjection_ = -1, uHiddenForward_ = -1, uHiddenPull_ = -1;
 };

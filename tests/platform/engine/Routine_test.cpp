@@ -128,12 +128,14 @@ TEST_F(RoutineTest, TimedCallsRunWhereAnEquivalentRoutineWould) {
             auto* s = GameObject::Create("s")->AddComponent<Stepper>();
             s->log = g == 0 ? &routines : &mixed;
             s->tag = std::string(1, static_cast<char>('a' + i));
-            s->second = 0.05f * static_cast<float>(6 - i);
+            s->second = 0.05f * static_cast<float>(3 - i / 2);
             all[g].push_back(s);
         }
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < 6; ++i) {
-            const float first = 0.1f + 0.03f * static_cast<float>((i * 7 + round) % 4);
+            // Pairs (a routine, then a timed call) share their waits, so
+            // both are due in the same frames as other pairs.
+            const float first = 0.1f + 0.03f * static_cast<float>((i / 2 + round) % 2);
             for (int g = 0; g < 2; ++g) {
                 Stepper* s = all[g][i];
                 if (g == 1 && i % 2 == 1)

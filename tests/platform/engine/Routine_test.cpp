@@ -201,12 +201,13 @@ TEST_F(RoutineTest, ASleepingSequenceStopsWhenItsOwnerGoesOffMeanwhile) {
         auto* other = GameObject::Create("other")->AddComponent<Seq>();
         other->StartRoutine(other->GameWait());  // due at the same time, started later
         Step(5);
+        const Ref<Seq> alive(s);  // taken before the act: `s` may dangle after it
         c.act(parent, s);
         StepSeconds(1.5);
         if (c.runs) {
             ASSERT_EQ(s->marks.size(), 1u) << c.name;
             EXPECT_EQ(s->marks[0], other->marks.at(0)) << c.name;
-        } else if (Ref<Seq>(s)) {
+        } else if (alive) {
             EXPECT_TRUE(s->marks.empty()) << c.name;
         }
         EXPECT_EQ(other->marks.size(), 1u) << c.name;

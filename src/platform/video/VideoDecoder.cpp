@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-#include <libavutil/error.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/log.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/video/FfmpegLibrary.h"
 
 struct VideoDecoder::State {
+    const FfmpegLibrary& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -22,19 +15,20 @@ struct VideoDecoder::State {
     int stream = -1;
     bool drained = false;
 
+    explicit State(const FfmpegLibrary& library) : av(library) {}
     ~State() {
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        av.sws_freeContext(scaler);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&format);
     }
 };
 
 namespace {
-std::string ErrorText(int code) {
+std::string ErrorText(const FfmpegLibrary& av, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    av.av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -51,26 +45,33 @@ bool VideoDecoder::Open(const std::string& path) {
     state_.reset();
     info_ = {};
     error_.clear();
-    // FFmpeg's own chatter would flood the game log on every bad file; we log
-    // one line of our own instead.
-    av_log_set_level(AV_LOG_QUIET);
-    auto s = std::make_unique<State>();
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", "mov,mp4", 0);
-    const std::string url = "file:" + path;  // never read as another protocol
-    int rc = avformat_open_input(&s->format, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (rc < 0) {
-        error_ = "not a video file (" + ErrorText(rc) + ")";
+    const char* missing = "";
+    const FfmpegLibrary* library = LoadFfmpeg(&missing);
+    if (!library) {
+        error_ = std::string("no video decoder (") + missing + ")";
         return false;
     }
-    if ((rc = avformat_find_stream_info(s->format, nullptr)) < 0) {
-        error_ = "unreadable video (" + ErrorText(rc) + ")";
+    const FfmpegLibrary& av = *library;
+    // FFmpeg's own chatter would flood the game log on every bad file; we log
+    // one line of our own instead.
+    av.av_log_set_level(AV_LOG_QUIET);
+    auto s = std::make_unique<State>(av);
+    AVDictionary* options = nullptr;
+    av.av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av.av_dict_set(&options, "format_whitelist", "mov,mp4", 0);
+    const std::string url = "file:" + path;  // never read as another protocol
+    int rc = av.avformat_open_input(&s->format, url.c_str(), nullptr, &options);
+    av.av_dict_free(&options);
+    if (rc < 0) {
+        error_ = "not a video file (" + ErrorText(av, rc) + ")";
+        return false;
+    }
+    if ((rc = av.avformat_find_stream_info(s->format, nullptr)) < 0) {
+        error_ = "unreadable video (" + ErrorText(av, rc) + ")";
         return false;
     }
     const AVCodec* decoder = nullptr;
-    s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    s->stream = av.av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (s->stream < 0 || !decoder) {
         error_ = "no playable video stream";
         return false;
@@ -81,14 +82,14 @@ bool VideoDecoder::Open(const std::string& path) {
         error_ = "video size out of range";
         return false;
     }
-    s->codec = avcodec_alloc_context3(decoder);
-    if (!s->codec || avcodec_parameters_to_context(s->codec, par) < 0 ||
-        (rc = avcodec_open2(s->codec, decoder, nullptr)) < 0) {
+    s->codec = av.avcodec_alloc_context3(decoder);
+    if (!s->codec || av.avcodec_parameters_to_context(s->codec, par) < 0 ||
+        (rc = av.avcodec_open2(s->codec, decoder, nullptr)) < 0) {
         error_ = "cannot open the video decoder";
         return false;
     }
-    s->packet = av_packet_alloc();
-    s->frame = av_frame_alloc();
+    s->packet = av.av_packet_alloc();
+    s->frame = av.av_frame_alloc();
     if (!s->packet || !s->frame) {
         error_ = "out of memory";
         return false;
@@ -117,42 +118,44 @@ bool VideoDecoder::Open(const std::string& path) {
 bool VideoDecoder::NextFrame(std::vector<std::uint8_t>& rgba) {
     if (!state_) return false;
     State& s = *state_;
+    const FfmpegLibrary& av = s.av;
     for (;;) {
-        const int got = avcodec_receive_frame(s.codec, s.frame);
+        const int got = av.avcodec_receive_frame(s.codec, s.frame);
         if (got == 0) break;
         if (got == AVERROR_EOF) return false;
         if (got != AVERROR(EAGAIN)) return false;
         if (s.drained) return false;
-        const int read = av_read_frame(s.format, s.packet);
+        const int read = av.av_read_frame(s.format, s.packet);
         if (read < 0) {
             s.drained = true;
-            avcodec_send_packet(s.codec, nullptr);  // flush what the decoder holds
+            av.avcodec_send_packet(s.codec, nullptr);  // flush what the decoder holds
             continue;
         }
-        if (s.packet->stream_index == s.stream) avcodec_send_packet(s.codec, s.packet);
-        av_packet_unref(s.packet);
+        if (s.packet->stream_index == s.stream) av.avcodec_send_packet(s.codec, s.packet);
+        av.av_packet_unref(s.packet);
     }
     AVFrame* f = s.frame;
-    s.scaler =
-        sws_getCachedContext(s.scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), outWidth_,
-                             outHeight_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    s.scaler = av.sws_getCachedContext(s.scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format),
+                                       outWidth_, outHeight_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
+                                       nullptr);
     if (!s.scaler) {
-        av_frame_unref(f);
+        av.av_frame_unref(f);
         return false;
     }
     rgba.resize(static_cast<std::size_t>(outWidth_) * outHeight_ * 4);
     std::uint8_t* planes[4] = {rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {outWidth_ * 4, 0, 0, 0};
-    sws_scale(s.scaler, f->data, f->linesize, 0, f->height, planes, strides);
-    av_frame_unref(f);
+    av.sws_scale(s.scaler, f->data, f->linesize, 0, f->height, planes, strides);
+    av.av_frame_unref(f);
     return true;
 }
 
 bool VideoDecoder::Rewind() {
     if (!state_) return false;
     State& s = *state_;
-    if (av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
-    avcodec_flush_buffers(s.codec);
+    const FfmpegLibrary& av = s.av;
+    if (av.av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+    av.avcodec_flush_buffers(s.codec);
     s.drained = false;
     return true;
 }

@@ -83,11 +83,13 @@ configuration, push messages and the analytics collector, with a systemd unit
 # with, and the opener for links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-# FFmpeg is opened by name when a video first plays (platform/video/FfmpegLibrary).
+# FFmpeg and SDL_mixer are opened by name when a video or the sound device
+# first opens (platform/video/FfmpegLibrary, audio/sdl/SdlAudio).
 foreach(lib libavformat libavcodec libswscale libavutil)
   string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${lib}_VERSION}")
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${lib}${major}")
 endforeach()
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A headless match must start without loading the libraries that only a window
-# or a video needs: binding their symbols used to be most of the start.
+# A headless match must start without loading the libraries that only a sound
+# device or a video needs: binding their symbols used to be most of the start.
 # Usage: headless-start-libraries.sh path/to/gobble
 set -euo pipefail
 game="$1"
@@ -15,7 +15,7 @@ if ! grep -q 'file=libc\.so' <<<"$loaded"; then
     exit 1
 fi
 status=0
-for lib in libavcodec libavformat libswscale; do
+for lib in libavcodec libavformat libswscale libSDL2_mixer; do
     if grep -q "file=$lib\." <<<"$loaded"; then
         echo "a headless start loads $lib" >&2
         status=1

@@ -1,8 +1,6 @@
 #include "platform/video/FfmpegLibrary.h"
 
-#include <dlfcn.h>
-
-#include <string>
+#include "platform/system/SharedLibrary.h"
 
 namespace {
 #define GOBBLE_FFMPEG_STRING(x) #x
@@ -18,28 +16,19 @@ Loaded Load() {
     Loaded loaded;
     // Each library by the soname of the headers we compiled against: another
     // major version lays its structures out differently.
-    struct Handle {
-        const char* soname;
-        void* handle;
-    };
-    Handle avutil{GOBBLE_FFMPEG_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR), nullptr};
-    Handle swscale{GOBBLE_FFMPEG_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR), nullptr};
-    Handle avcodec{GOBBLE_FFMPEG_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR), nullptr};
-    Handle avformat{GOBBLE_FFMPEG_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR), nullptr};
-    for (Handle* h : {&avutil, &swscale, &avcodec, &avformat}) {
-        // Never closed: FFmpeg keeps global state (its codec and format lists).
-        h->handle = dlopen(h->soname, RTLD_NOW | RTLD_LOCAL);
-        if (!h->handle) {
-            loaded.error = std::string("cannot load ") + h->soname;
-            return loaded;
-        }
-    }
-#define GOBBLE_FFMPEG_RESOLVE(lib, name)                                                 \
-    loaded.library.name = reinterpret_cast<decltype(&::name)>(dlsym(lib.handle, #name)); \
-    if (!loaded.library.name) {                                                          \
-        loaded.error = std::string(lib.soname) + " has no " #name;                       \
-        return loaded;                                                                   \
-    }
+    void* avutil = SharedLibrary::Open(GOBBLE_FFMPEG_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR), loaded.error);
+    void* swscale =
+        avutil ? SharedLibrary::Open(GOBBLE_FFMPEG_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR), loaded.error)
+               : nullptr;
+    void* avcodec =
+        swscale ? SharedLibrary::Open(GOBBLE_FFMPEG_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR), loaded.error)
+                : nullptr;
+    void* avformat = avcodec ? SharedLibrary::Open(
+                                   GOBBLE_FFMPEG_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR), loaded.error)
+                             : nullptr;
+    if (!avformat) return loaded;
+#define GOBBLE_FFMPEG_RESOLVE(lib, name) \
+    if (!SharedLibrary::Find(lib, #name, loaded.library.name, loaded.error)) return loaded;
     GOBBLE_FFMPEG_FUNCTIONS(GOBBLE_FFMPEG_RESOLVE)
 #undef GOBBLE_FFMPEG_RESOLVE
     loaded.complete = true;
@@ -48,7 +37,7 @@ Loaded Load() {
 }  // namespace
 
 const FfmpegLibrary* LoadFfmpeg(const char** error) {
-    static const Loaded loaded = Load();
+    static const Loaded loaded = Load();  // once, from whichever thread asks first
     if (error) *error = loaded.error.c_str();
     return loaded.complete ? &loaded.library : nullptr;
 }

@@ -1,8 +1,7 @@
 // FFmpeg's functions as the decoder calls them, found when the first video is
-// opened rather than when the program starts. Linked in the ordinary way,
-// libavcodec and libavformat bring some 160 libraries of codecs, protocols
-// and their own dependencies into every run, and binding their symbols was
-// over half of a headless start, which never plays a video.
+// opened rather than when the program starts (platform/system/SharedLibrary.h):
+// libavcodec and libavformat bring some 90 libraries of codecs, protocols and
+// their own dependencies with them.
 #pragma once
 
 extern "C" {

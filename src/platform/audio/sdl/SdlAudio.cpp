@@ -15,8 +15,45 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/sdl/ClipSynth.h"
 #include "platform/system/Log.h"
+#include "platform/system/SharedLibrary.h"
 
 namespace {
+// SDL_mixer is opened with the sound device rather than linked: it brings
+// some fifty libraries (synthesisers, codecs, sound servers) that a headless
+// run would load and bind for nothing.
+// clang-format off
+#define GOBBLE_MIXER_FUNCTIONS(X)                                                          \
+    X(Mix_OpenAudio) X(Mix_QuerySpec) X(Mix_CloseAudio) X(Mix_AllocateChannels)            \
+    X(Mix_ReserveChannels) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) X(Mix_HaltChannel)        \
+    X(Mix_PlayChannelTimed) X(Mix_Playing) X(Mix_Pause) X(Mix_Resume) X(Mix_Volume)
+// clang-format on
+
+struct Mixer {
+#define GOBBLE_MIXER_MEMBER(name) decltype(&::name) name = nullptr;
+    GOBBLE_MIXER_FUNCTIONS(GOBBLE_MIXER_MEMBER)
+#undef GOBBLE_MIXER_MEMBER
+    std::string error;
+    bool complete = false;
+};
+
+Mixer LoadMixer() {
+    Mixer mixer;
+    void* library = SharedLibrary::Open("libSDL2_mixer-2.0.so.0", mixer.error);
+    if (!library) return mixer;
+#define GOBBLE_MIXER_RESOLVE(name) \
+    if (!SharedLibrary::Find(library, #name, mixer.name, mixer.error)) return mixer;
+    GOBBLE_MIXER_FUNCTIONS(GOBBLE_MIXER_RESOLVE)
+#undef GOBBLE_MIXER_RESOLVE
+    mixer.complete = true;
+    return mixer;
+}
+
+// Loaded once; only asked for its functions once the device is open.
+const Mixer& Mix() {
+    static const Mixer mixer = LoadMixer();
+    return mixer;
+}
+
 constexpr int kChannels = 24;
 constexpr int kMusicChannel = 0;  // reserved: game sounds never take it
 
@@ -50,11 +87,15 @@ private:
 bool OpenDevice() {
     QuietStderr quiet;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(ClipSynth::kRate, AUDIO_S16SYS, 2, 1024) == 0;
+           Mix().Mix_OpenAudio(ClipSynth::kRate, AUDIO_S16SYS, 2, 1024) == 0;
 }
 }  // namespace
 
 SdlAudio::SdlAudio() {
+    if (!Mix().complete) {
+        Log::Warning("no sound mixer; playing silently: " + Mix().error);
+        return;
+    }
     if (!OpenDevice()) {
         Log::Warning(std::string("no sound device; playing silently: ") + SDL_GetError());
         return;
@@ -63,21 +104,22 @@ SdlAudio::SdlAudio() {
     Uint16 format = 0;
     // Our clips are 16-bit stereo at our rate; a device that insists on
     // something else would play them as noise, so rather stay silent.
-    if (!Mix_QuerySpec(&rate, &format, &channels) || rate != ClipSynth::kRate || format != AUDIO_S16SYS ||
-        channels != 2) {
+    if (!Mix().Mix_QuerySpec(&rate, &format, &channels) || rate != ClipSynth::kRate ||
+        format != AUDIO_S16SYS || channels != 2) {
         Log::Warning("the sound device wants another sample format; playing silently");
-        Mix_CloseAudio();
+        Mix().Mix_CloseAudio();
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);
+    Mix().Mix_AllocateChannels(kChannels);
+    Mix().Mix_ReserveChannels(1);
     for (ClipSynth::Clip& clip : ClipSynth::All()) {
         auto sound = std::make_unique<Sound>();
         sound->name = clip.name;
         sound->samples = std::move(clip.samples);
-        sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
-                                         static_cast<Uint32>(sound->samples.size() * sizeof(std::int16_t)));
+        sound->chunk =
+            Mix().Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
+                                    static_cast<Uint32>(sound->samples.size() * sizeof(std::int16_t)));
         AudioClips::SetLength(sound->name, static_cast<float>(sound->samples.size() / 2) / ClipSynth::kRate);
         if (sound->name == "music") music_ = sound->chunk;
         sounds_.push_back(std::move(sound));
@@ -86,11 +128,11 @@ SdlAudio::SdlAudio() {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    Mix().Mix_HaltChannel(-1);
     for (auto& s : sounds_)
-        if (s->chunk) Mix_FreeChunk(s->chunk);
+        if (s->chunk) Mix().Mix_FreeChunk(s->chunk);
     sounds_.clear();
-    Mix_CloseAudio();
+    Mix().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -107,7 +149,7 @@ SdlAudio::Voice* SdlAudio::VoiceOf(const AudioSource* source) {
 }
 
 void SdlAudio::Stop(Voice& voice) {
-    if (voice.channel >= 0) Mix_HaltChannel(voice.channel);
+    if (voice.channel >= 0) Mix().Mix_HaltChannel(voice.channel);
     voice.channel = -1;
 }
 
@@ -124,7 +166,7 @@ void SdlAudio::Follow(AudioSource& source, bool& musicPlaying) {
         Stop(*voice);
         if (playing || source.isPaused())
             if (Mix_Chunk* chunk = Find(source.clip))
-                voice->channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
+                voice->channel = Mix().Mix_PlayChannelTimed(-1, chunk, source.loop ? -1 : 0, -1);
     }
     if (voice->channel < 0) return;
     if (!playing && !source.isPaused()) {
@@ -134,11 +176,11 @@ void SdlAudio::Follow(AudioSource& source, bool& musicPlaying) {
     if (source.isPaused() != voice->paused) {
         voice->paused = source.isPaused();
         if (voice->paused)
-            Mix_Pause(voice->channel);
+            Mix().Mix_Pause(voice->channel);
         else
-            Mix_Resume(voice->channel);
+            Mix().Mix_Resume(voice->channel);
     }
-    Mix_Volume(voice->channel, MixVolume(source.EffectiveVolume()));
+    Mix().Mix_Volume(voice->channel, MixVolume(source.EffectiveVolume()));
 }
 
 void SdlAudio::Update() {
@@ -150,7 +192,7 @@ void SdlAudio::Update() {
     // A channel whose sound ran out goes back to the mixer, which may give it
     // to the next sound: let go of it before anything new starts.
     for (Voice& v : voices_)
-        if (v.channel >= 0 && !Mix_Playing(v.channel)) v.channel = -1;
+        if (v.channel >= 0 && !Mix().Mix_Playing(v.channel)) v.channel = -1;
     bool musicPlaying = false;
     for (AudioSource* s : AudioSource::allSources()) Follow(*s, musicPlaying);
     // The listener's pause holds every sound where it is, as a phone does
@@ -158,18 +200,18 @@ void SdlAudio::Update() {
     if (AudioListener::pause() != listenerPaused_) {
         listenerPaused_ = AudioListener::pause();
         if (listenerPaused_)
-            Mix_Pause(-1);
+            Mix().Mix_Pause(-1);
         else
-            Mix_Resume(-1);
+            Mix().Mix_Resume(-1);
     }
 
     const float musicLevel = AudioListener::volume() *
                              AudioMixer::Main().Gain(AudioSource::GroupParameter(AudioSource::Group::Music));
     if (music_ && !musicPlaying) {
-        if (musicChannel_ < 0) musicChannel_ = Mix_PlayChannel(kMusicChannel, music_, -1);
-        if (musicChannel_ >= 0) Mix_Volume(musicChannel_, MixVolume(musicLevel * 0.6f));
+        if (musicChannel_ < 0) musicChannel_ = Mix().Mix_PlayChannelTimed(kMusicChannel, music_, -1, -1);
+        if (musicChannel_ >= 0) Mix().Mix_Volume(musicChannel_, MixVolume(musicLevel * 0.6f));
     } else if (musicChannel_ >= 0) {
-        Mix_HaltChannel(musicChannel_);
+        Mix().Mix_HaltChannel(musicChannel_);
         musicChannel_ = -1;
     }
 }

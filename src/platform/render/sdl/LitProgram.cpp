@@ -3,6 +3,7 @@
 namespace {
 const char* kVersion = "#version 330 core\n";
 const char* kPerVertex = "#define LIT_PER_VERTEX\n";
+const char* kTwoSided = "#define LIT_TWO_SIDED\n";
 
 const char* kShade = R"(
 uniform vec3 uLightDir;
@@ -32,7 +33,9 @@ uniform float uPull;
 #ifdef LIT_PER_VERTEX
 out vec4 vWorldAlpha;
 out vec3 vLitFront;
+#ifdef LIT_TWO_SIDED
 out vec3 vLitBack;
+#endif
 #else
 out vec3 vWorld;
 out vec4 vColor;
@@ -53,7 +56,9 @@ void main() {
     vWorldAlpha = vec4(world.xyz, color.a);
     vec3 n = normalize(normal);
     vLitFront = Shade(color.rgb, n);
+#ifdef LIT_TWO_SIDED
     vLitBack = Shade(color.rgb, -n);
+#endif
 #else
     vWorld = world.xyz;
     vColor = color;
@@ -67,7 +72,9 @@ const char* kFragment = R"(
 #ifdef LIT_PER_VERTEX
 in vec4 vWorldAlpha;
 in vec3 vLitFront;
+#ifdef LIT_TWO_SIDED
 in vec3 vLitBack;
+#endif
 #else
 in vec3 vWorld;
 in vec4 vColor;
@@ -79,7 +86,11 @@ uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
 #ifdef LIT_PER_VERTEX
+#ifdef LIT_TWO_SIDED
     vec3 lit = gl_FrontFacing ? vLitFront : vLitBack;
+#else
+    vec3 lit = vLitFront;  // back faces are culled: every pixel is a front face's
+#endif
     vec3 at = vWorldAlpha.xyz;
     float alpha = vWorldAlpha.w;
 #else
@@ -98,11 +109,15 @@ void main() {
 
 std::string LitProgram::UnlitVertexSource() { return std::string(kVersion) + kVertex; }
 
-bool LitProgram::Build(bool perVertex) {
-    const std::string head = std::string(kVersion) + (perVertex ? kPerVertex : "");
+bool LitProgram::Build(bool perVertex, bool twoSided) {
+    const std::string head =
+        std::string(kVersion) + (perVertex ? kPerVertex : "") + (perVertex && twoSided ? kTwoSided : "");
     const std::string vertex = head + (perVertex ? kShade : "") + kVertex;
     const std::string fragment = head + (perVertex ? "" : kShade) + kFragment;
-    if (!program_.Build(vertex.c_str(), fragment.c_str(), perVertex ? "scene, lit per vertex" : "scene"))
+    if (!program_.Build(vertex.c_str(), fragment.c_str(),
+                        !perVertex ? "scene"
+                        : twoSided ? "scene, lit per vertex, two-sided"
+                                   : "scene, lit per vertex"))
         return false;
     uViewProjection_ = program_.Location("uViewProjection");
     uLightDir_ = program_.Location("uLightDir");

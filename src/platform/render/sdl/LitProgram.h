@@ -4,6 +4,8 @@
 // and lit per vertex, for shapes made only of flat faces, where a face's light
 // is one colour and only the fog changes from pixel to pixel (the software
 // rasteriser spends most of a frame shading pixels, so this matters there).
+// Lit per vertex, a shape whose back faces are culled carries one colour to
+// its pixels, a two-sided one (planes, quads, rings) a colour for each side.
 #pragma once
 #include <epoxy/gl.h>
 
@@ -22,7 +24,7 @@ public:
         float fogStart = 0, fogEnd = 0;  // no fog unless the end lies beyond the start
     };
 
-    bool Build(bool perVertex);
+    bool Build(bool perVertex, bool twoSided = false);
     // Binds the program and sets the frame's values, which it keeps.
     void SetFrame(const Frame& frame) const;
     void Use() const { program_.Use(); }

@@ -50,7 +50,7 @@ void Fill(MeshInstance& out, const Mat4& model, const Color& c) {
 }  // namespace
 
 bool SceneRenderer::Init() {
-    if (!lit_.Build(false) || !flatLit_.Build(true)) return false;
+    if (!lit_.Build(false) || !flatLit_.Build(true) || !flatLitTwoSided_.Build(true, true)) return false;
     if (!hiddenProgram_.Build(LitProgram::UnlitVertexSource().c_str(), kHiddenFragment, "hidden shapes"))
         return false;
     uHiddenViewProjection_ = hiddenProgram_.Location("uViewProjection");
@@ -209,6 +209,7 @@ void SceneRenderer::SetUniforms(const Camera& camera, const FrameScan& scan, con
         f.fogEnd = kFogEnd;
     }
     flatLit_.SetFrame(f);
+    flatLitTwoSided_.SetFrame(f);
     lit_.SetFrame(f);
 }
 
@@ -323,7 +324,9 @@ void SceneRenderer::DrawRanges(std::size_t first, std::size_t end, bool lit) {
         const Range& r = ranges_[i];
         GpuMesh& mesh = meshes_.Get(r.mesh);
         if (lit) {
-            const LitProgram* program = mesh.flatFaced ? &flatLit_ : &lit_;
+            const LitProgram* program = !mesh.flatFaced    ? &lit_
+                                        : mesh.doubleSided ? &flatLitTwoSided_
+                                                           : &flatLit_;
             if (program != bound) program->Use();
             bound = program;
         }

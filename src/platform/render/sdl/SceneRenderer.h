@@ -88,7 +88,7 @@ private:
     Mat4 Projection(const Camera& camera, const Rect& viewport) const;
 
     MeshLibrary meshes_;
-    LitProgram lit_, flatLit_;
+    LitProgram lit_, flatLit_, flatLitTwoSided_;
     ShaderProgram hiddenProgram_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;

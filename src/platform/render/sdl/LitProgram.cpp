@@ -100,8 +100,8 @@ void main() {
     vec3 at = vWorld;
     float alpha = vColor.a;
 #endif
-    float fog = 0.0;
-    if (uFog.y > uFog.x) fog = clamp((distance(at, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    // uFog scales and offsets the distance (both 0 without fog): no branch, no division.
+    float fog = clamp(distance(at, uEye) * uFog.x + uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(lit, uFogColor, fog * fog), alpha);
 }
 )";
@@ -143,5 +143,7 @@ void LitProgram::SetFrame(const Frame& f) const {
     program_.Set(uForward_, f.forward);
     program_.Set(uPull_, 0.0f);
     program_.Set(uFogColor_, f.fogColor);
-    glUniform2f(uFog_, f.fogStart, f.fogEnd);
+    const bool fog = f.fogEnd > f.fogStart;
+    const float scale = fog ? 1.0f / (f.fogEnd - f.fogStart) : 0.0f;
+    glUniform2f(uFog_, scale, -f.fogStart * scale);
 }

@@ -33,8 +33,9 @@ test: build
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 build-web/build.ninja: | deps
 	@web/sqlite-source build-web/deps/sqlite
+	@JOBS=$(JOBS) web/sdl2-source build-web/deps
 	@$(WEB_ENV) emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DGOBBLE_WEB_SQLITE_DIR=$(CURDIR)/build-web/deps/sqlite >/dev/null
+	    -DGOBBLE_WEB_SQLITE_DIR=$(CURDIR)/build-web/deps/sqlite -DGOBBLE_WEB_SDL_DIR=$(CURDIR)/build-web/deps >/dev/null
 
 web: build-web/build.ninja
 	@$(WEB_ENV) cmake --build build-web -j $(JOBS)

@@ -25,7 +25,8 @@ play: build/build.ninja
 	@cmake --build --preset dev -j $(JOBS) --target gobble
 	@build/gobble $(ARGS)
 
-test: build
+# With emcc there, the suite plays the browser build too (tests/web).
+test: build $(if $(shell command -v emcc),web)
 	@ctest --preset dev -j $(JOBS) $(CTEST_ARGS)
 
 # The browser build (docs/WEB.md): Emscripten into build-web/, served on

@@ -46,7 +46,7 @@ foreach(layer platform framework game progression match app)
 endforeach()
 # Replaced by their web/ neighbours.
 list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/render/sdl/GlProfile\\.cpp$")
-list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/system/HostLoop\\.cpp$")
+list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/system/(HostLoop|SystemOpener)\\.cpp$")
 list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/window/sdl/WindowIcon\\.cpp$")
 list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/net/HttpClient\\.cpp$")
 list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/video/VideoDecoder\\.cpp$")

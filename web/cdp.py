@@ -118,11 +118,22 @@ class Tab:
     def open(self, url):
         """Opens the address in the tab; returns the moment it was asked for."""
         if self.session is None:
-            target = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+            # The tab the browser opened with: a tab made beside it is in the
+            # background, where the browser runs timers once a second.
+            deadline = time.monotonic() + 30
+            while True:
+                pages = [t for t in self.call("Target.getTargets", session=False)["targetInfos"]
+                         if t["type"] == "page"]
+                if pages or time.monotonic() > deadline:
+                    break
+                time.sleep(0.1)
+            target = pages[0]["targetId"]
             self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True},
                                      session=False)["sessionId"]
             self.call("Runtime.enable")
             self.call("Page.enable")
+            self.call("Page.bringToFront")
+            self.call("Emulation.setFocusEmulationEnabled", {"enabled": True})
             self.call("Emulation.setDeviceMetricsOverride",
                       {"width": self.width, "height": self.height, "deviceScaleFactor": 1, "mobile": False})
         started = time.monotonic()

@@ -9,4 +9,6 @@ void Breathe() {}
 void WaitForNextFrame(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
+
+int Exit(int code) { return code; }
 }  // namespace HostLoop

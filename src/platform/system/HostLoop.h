@@ -11,4 +11,7 @@ void Breathe();
 // Between two frames of the window: waits `seconds` (none when <= 0); in a
 // tab the page shows the frame and delivers input meanwhile.
 void WaitForNextFrame(double seconds);
+// What main() returns: `code`. In a tab, whose main() came back from a yield
+// long after the page started it, the page ends here with that code.
+int Exit(int code);
 }  // namespace HostLoop

@@ -25,4 +25,11 @@ void Breathe() {
 }
 
 void WaitForNextFrame(double seconds) { Yield(seconds * 1000.0); }
+
+// A main() resumed by Asyncify returns to nobody who would end the runtime,
+// so the page's exit (its last save, the exit code it reports) comes from here.
+int Exit(int code) {
+    emscripten_force_exit(code);
+    return code;
+}
 }  // namespace HostLoop

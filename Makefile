@@ -25,7 +25,8 @@ play: build/build.ninja
 	@cmake --build --preset dev -j $(JOBS) --target gobble
 	@build/gobble $(ARGS)
 
-test: build
+# With emcc there, the suite plays the browser build too (tests/web).
+test: build $(if $(shell command -v emcc),web)
 	@ctest --preset dev -j $(JOBS) $(CTEST_ARGS)
 
 # The browser build (docs/WEB.md): Emscripten into build-web/, served on
@@ -33,8 +34,9 @@ test: build
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 build-web/build.ninja: | deps
 	@web/sqlite-source build-web/deps/sqlite
+	@JOBS=$(JOBS) web/sdl2-source build-web/deps
 	@$(WEB_ENV) emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DGOBBLE_WEB_SQLITE_DIR=$(CURDIR)/build-web/deps/sqlite >/dev/null
+	    -DGOBBLE_WEB_SQLITE_DIR=$(CURDIR)/build-web/deps/sqlite -DGOBBLE_WEB_SDL_DIR=$(CURDIR)/build-web/deps >/dev/null
 
 web: build-web/build.ninja
 	@$(WEB_ENV) cmake --build build-web -j $(JOBS)

@@ -17,8 +17,8 @@
 #include "app/balance/MatchWatch.h"
 #include "app/content/Content.h"
 #include "app/content/GameServicesContent.h"
-#include "app/content/MatchDifficulty.h"
 #include "app/content/GameSettingsAssets.h"
+#include "app/content/MatchDifficulty.h"
 #include "framework/ads/Advertising.h"
 #include "framework/crosspromotion/CPBuilder.h"
 #include "framework/fire/SettingsAssets.h"
@@ -37,11 +37,12 @@
 #include "platform/system/Application.h"
 #include "platform/system/DataFolderLock.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/HostLoop.h"
 #include "platform/system/Log.h"
 #include "platform/ui/UiFocus.h"
 #include "platform/window/DisplaySettings.h"
-#include "progression/difficulty/Difficulty.h"
 #include "platform/window/ProcessClock.h"
+#include "progression/difficulty/Difficulty.h"
 #ifdef GOBBLE_HAS_WINDOW
 #include "app/looks/Looks.h"
 #include "platform/window/sdl/WindowMain.h"
@@ -103,6 +104,7 @@ int RunHeadless(const Options& o, MatchReporter& reporter, Backends& backends) {
         if (first) Log::Info("first frame {:.0f} ms after start", MillisecondsSinceProcessStart());
         if (Application::QuitRequested()) break;
         FireServices::PaceWhileFetching(kHeadlessFrame);
+        HostLoop::Breathe();
         const double now = Time::realtimeSinceStartup();
         if (o.seconds && now >= *o.seconds) break;
         if (const std::string shot = ScriptedInput::TakeScreenshotRequest(); !shot.empty())

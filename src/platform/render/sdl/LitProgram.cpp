@@ -1,7 +1,6 @@
 #include "platform/render/sdl/LitProgram.h"
 
 namespace {
-const char* kVersion = "#version 330 core\n";
 const char* kPerVertex = "#define LIT_PER_VERTEX\n";
 const char* kTwoSided = "#define LIT_TWO_SIDED\n";
 
@@ -107,11 +106,10 @@ void main() {
 )";
 }  // namespace
 
-std::string LitProgram::UnlitVertexSource() { return std::string(kVersion) + kVertex; }
+std::string LitProgram::UnlitVertexSource() { return kVertex; }
 
 bool LitProgram::Build(bool perVertex, bool twoSided) {
-    const std::string head =
-        std::string(kVersion) + (perVertex ? kPerVertex : "") + (perVertex && twoSided ? kTwoSided : "");
+    const std::string head = std::string(perVertex ? kPerVertex : "") + (perVertex && twoSided ? kTwoSided : "");
     const std::string vertex = head + (perVertex ? kShade : "") + kVertex;
     const std::string fragment = head + (perVertex ? "" : kShade) + kFragment;
     if (!program_.Build(vertex.c_str(), fragment.c_str(),

@@ -10,7 +10,7 @@
 #include "platform/render/RendererVisibility.h"
 
 namespace {
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 uniform mat4 uToTarget;
 out vec2 vUv;
 void main() {
@@ -19,7 +19,7 @@ void main() {
     gl_Position = uToTarget * vec4(corner, 0.0, 1.0);
 }
 )";
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 uniform sampler2D uPicture;
 in vec2 vUv;
 out vec4 fragColor;

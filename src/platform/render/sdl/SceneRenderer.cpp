@@ -17,7 +17,7 @@
 
 namespace {
 // The hidden shapes are flat and see-through, with a program of their own.
-const char* kHiddenFragment = R"(#version 330 core
+const char* kHiddenFragment = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(mix(vColor.rgb, vec3(1.0), 0.35), 0.55); }

@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
+#include "platform/render/sdl/GlProfile.h"
 #include "platform/system/Log.h"
 
 namespace {
@@ -16,9 +17,10 @@ std::string InfoLog(GLuint id, GetIv getIv, GetLog getLog) {
     return text.data();
 }
 
-GLuint Compile(GLenum stage, const char* source, const std::string& label) {
+GLuint Compile(GLenum stage, const char* body, const std::string& label) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* source[2] = {GlProfile::ShaderVersion(), body};
+    glShaderSource(shader, 2, source, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

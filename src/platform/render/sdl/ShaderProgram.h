@@ -14,6 +14,7 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // Compiles and links; on failure logs the driver's message and returns false.
+    // The sources start after the version line (GlProfile::ShaderVersion).
     bool Build(const char* vertexSource, const char* fragmentSource, const std::string& label);
     void Use() const { glUseProgram(id_); }
     GLuint id() const { return id_; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/Screen.h"
+#include "platform/render/sdl/GlProfile.h"
 #include "platform/sdk/fire/DeviceInfo.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
@@ -57,10 +58,7 @@ bool GameWindow::Open(const WindowOptions& options, bool hidden) {
     int w = WindowOptions::kDefaultWidth, h = WindowOptions::kDefaultHeight;
     if (!options.size.empty() && !WindowOptions::ParseSize(options.size, w, h))
         Log::Warning("window size '" + options.size + "' is not WxH; using 1280x720");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    GlProfile::RequestContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
@@ -76,13 +74,14 @@ bool GameWindow::Open(const WindowOptions& options, bool hidden) {
     WindowIcon::Set(window_);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::Warning(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+        Log::Warning(std::string("no ") + GlProfile::Name() + " context: " + SDL_GetError());
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
-    if (epoxy_gl_version() < 33) {
-        Log::Warning("OpenGL " + std::to_string(epoxy_gl_version()) + " is older than 3.3; no window");
+    if (!GlProfile::ContextIsEnough()) {
+        Log::Warning(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+                     " is older than " + GlProfile::Name() + "; no window");
         Close();
         return false;
     }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/sdl/SdlAudio.h"
@@ -16,6 +15,7 @@
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/Screen.h"
 #include "platform/system/Application.h"
+#include "platform/system/HostLoop.h"
 #include "platform/system/Log.h"
 #include "platform/window/DisplaySettings.h"
 #include "platform/window/FramePacer.h"
@@ -123,7 +123,7 @@ int WindowSession::Play() {
             continue;
         }
         const double wait = pacer.WaitBefore(std::chrono::duration<double>(Clock::now() - begin).count());
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        HostLoop::WaitForNextFrame(wait);
         const auto start = Clock::now();
         const float delta = static_cast<float>(std::chrono::duration<double>(start - last).count());
         last = start;
@@ -167,6 +167,7 @@ int WindowSession::TakeScreenshot() {
         renderer_->SetFramebuffer(offscreen_.framebuffer());
         const auto start = Clock::now();
         Engine::Get().Frame(kFixedFrame);
+        HostLoop::Breathe();
         const auto queued = Clock::now();
         glFinish();
         const auto done = Clock::now();

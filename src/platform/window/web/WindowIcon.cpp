@@ -1,0 +1,5 @@
+#include "platform/window/sdl/WindowIcon.h"
+
+// A tab shows the page's icon (web/index.html links the packaged one), not a
+// window's: there is nothing to set.
+bool WindowIcon::Set(SDL_Window*) { return true; }

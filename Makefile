@@ -32,7 +32,7 @@ test: build $(if $(shell command -v emcc),web)
 # The browser build (docs/WEB.md): Emscripten into build-web/, served on
 # 127.0.0.1 by play-web; test-web plays it in headless Chromium.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
-build-web/build.ninja: | deps
+build-web/build.ninja: web/sqlite-source web/sdl2-source | deps
 	@web/sqlite-source build-web/deps/sqlite
 	@JOBS=$(JOBS) web/sdl2-source build-web/deps
 	@$(WEB_ENV) emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -51,7 +51,7 @@ list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/window/sdl/WindowIcon
 list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/net/HttpClient\\.cpp$")
 list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/video/VideoDecoder\\.cpp$")
 # A page has no shared libraries to open (the native decoder's FFmpeg, the mixer).
-list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/(video/FfmpegLibrary|system/SharedLibrary)\\.cpp$")
+list(FILTER GOBBLE_WEB_SOURCES EXCLUDE REGEX "src/platform/(video/FfmpegLibrary|system/SharedLibrary|audio/sdl/MixerLibrary)\\.cpp$")
 
 add_library(gobble_web_sqlite STATIC ${GOBBLE_WEB_SQLITE_DIR}/sqlite3.c)
 target_include_directories(gobble_web_sqlite SYSTEM PUBLIC ${GOBBLE_WEB_SQLITE_DIR})

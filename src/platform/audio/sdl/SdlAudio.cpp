@@ -14,40 +14,10 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/sdl/ClipSynth.h"
+#include "platform/audio/sdl/MixerLibrary.h"
 #include "platform/system/Log.h"
-#include "platform/system/SharedLibrary.h"
 
 namespace {
-// SDL_mixer is opened with the sound device rather than linked: it brings
-// some fifty libraries (synthesisers, codecs, sound servers) that a headless
-// run would load and bind for nothing.
-// clang-format off
-#define GOBBLE_MIXER_FUNCTIONS(X)                                                          \
-    X(Mix_OpenAudio) X(Mix_QuerySpec) X(Mix_CloseAudio) X(Mix_AllocateChannels)            \
-    X(Mix_ReserveChannels) X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) X(Mix_HaltChannel)        \
-    X(Mix_PlayChannelTimed) X(Mix_Playing) X(Mix_Pause) X(Mix_Resume) X(Mix_Volume)
-// clang-format on
-
-struct Mixer {
-#define GOBBLE_MIXER_MEMBER(name) decltype(&::name) name = nullptr;
-    GOBBLE_MIXER_FUNCTIONS(GOBBLE_MIXER_MEMBER)
-#undef GOBBLE_MIXER_MEMBER
-    std::string error;
-    bool complete = false;
-};
-
-Mixer LoadMixer() {
-    Mixer mixer;
-    void* library = SharedLibrary::Open("libSDL2_mixer-2.0.so.0", mixer.error);
-    if (!library) return mixer;
-#define GOBBLE_MIXER_RESOLVE(name) \
-    if (!SharedLibrary::Find(library, #name, mixer.name, mixer.error)) return mixer;
-    GOBBLE_MIXER_FUNCTIONS(GOBBLE_MIXER_RESOLVE)
-#undef GOBBLE_MIXER_RESOLVE
-    mixer.complete = true;
-    return mixer;
-}
-
 // Loaded once; only asked for its functions once the device is open.
 const Mixer& Mix() {
     static const Mixer mixer = LoadMixer();

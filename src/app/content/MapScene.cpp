@@ -10,7 +10,6 @@
 #include "app/content/MatchDifficulty.h"
 #include "app/content/MatchHud.h"
 #include "app/content/Templates.h"
-#include "game/GameState.h"
 #include "match/MinimapCamera.h"
 #include "match/ObjHolder.h"
 #include "match/battleManage.h"
@@ -112,10 +111,8 @@ void BuildMapFrom(const nlohmann::json& map) {
     cam->setTag("MainCamera");
     cam->transform()->setPosition({0, 18, -14});
     cam->transform()->setEulerAngles({52, 0, 0});
-    // A battle sees further from the start, as at every level after.
-    const float wider = GameState::currentMode() == GameMode::battle ? difficulty.battleWiderView : 0.0f;
     cam->AddComponent<Camera>()->fieldOfView =
-        (tables.cameraField.empty() ? 60.0f : tables.cameraField.front()) + wider;
+        tables.cameraField.empty() ? 60.0f : tables.cameraField.front();
     cam->AddComponent<cameraRay>();
     cam->AddComponent<CameraFollow>()->halfSize = half;
 
@@ -144,6 +141,8 @@ void BuildMapFrom(const nlohmann::json& map) {
     gm->enemyCount = ContentOverrides::enemyCount.value_or(difficulty.classicBots);
     bm->enemyCount = ContentOverrides::enemyCount.value_or(difficulty.battleBots);
     gm->createEnemyAgainCD = difficulty.respawnPeriod;
+    // From the first level-up on: a wider view from the start showed the
+    // small player the bots coming and ended fewer battles by elimination.
     for (float& field : bm->cameraField) field += difficulty.battleWiderView;
     auto* best = manager->AddComponent<bestScore>();
     manager->AddComponent<SoundPlayer>();

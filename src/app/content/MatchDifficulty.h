@@ -13,7 +13,7 @@ struct MatchDifficulty {
     int battleBots = 7;
     float godModeTime = 40;    // game seconds
     float respawnPeriod = 40;  // game seconds between the classic match's respawn checks
-    // Degrees added to the battle's field of view at every level.
+    // Degrees added to the battle's field of view from level 1 on.
     float battleWiderView = 0;
 
     // The gentlest level's own ends, below a fresh install's.

@@ -37,7 +37,10 @@ HEIGHTS = {0: (0.45, 0.85), 1: (1.17, 1.24), 2: (1.56, 1.64), 3: (2.02, 2.09), 4
 
 # (kind, level, count, width range, depth range); depth None: as wide as deep.
 PROPS = [
-    ("People", 0, 130, (0.35, 0.45), None),
+    # The first ten meals lift a character to level 1, and a player who only
+    # wanders eats what it happens to walk over: enough small people on open
+    # ground that a random walk finds ten of them before the grace runs out.
+    ("People", 0, 165, (0.35, 0.45), None),
     ("People", 1, 45, (0.5, 0.6), None),
     ("CityProp", 0, 70, (0.4, 0.7), None),
     ("CityProp", 1, 55, (0.8, 1.4), (0.5, 0.8)),

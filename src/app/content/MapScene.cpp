@@ -141,6 +141,9 @@ void BuildMapFrom(const nlohmann::json& map) {
     gm->enemyCount = ContentOverrides::enemyCount.value_or(difficulty.classicBots);
     bm->enemyCount = ContentOverrides::enemyCount.value_or(difficulty.battleBots);
     gm->createEnemyAgainCD = difficulty.respawnPeriod;
+    // From the first level-up on: a wider view from the start showed the
+    // small player the bots coming and ended fewer battles by elimination.
+    for (float& field : bm->cameraField) field += difficulty.battleWiderView;
     auto* best = manager->AddComponent<bestScore>();
     manager->AddComponent<SoundPlayer>();
     BuildMatchHud(*gm, *bm, *best);

@@ -74,6 +74,12 @@ MatchDifficulty MatchDifficulty::For(int level, const ClassicTables& tables) {
     // when the bots added since the start graze with the grown player.
     const float respawn = tables.createEnemyAgainCD;
     d.respawnPeriod = At({respawn + 20, respawn + 15, respawn, respawn - 5}, level);
+    // A battle ends when one character passes the last threshold or the bots
+    // are gone. A hunter on a fresh install passed the threshold with one bot
+    // of four left in twice as many battles as it ate all four: the last one
+    // grazed out of sight. A wider view shows it across the map, so more
+    // battles end with every bot eaten.
+    d.battleWiderView = At({kFirstWiderView, kFirstWiderView, 0.0f, 0.0f}, level);
     return d;
 }
 

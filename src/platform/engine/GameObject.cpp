@@ -59,10 +59,10 @@ ClassCounts& LiveClassCounts(bool includeInactive) {
     return includeInactive ? all : active;
 }
 
+// A class whose last object goes keeps its entry at zero: the next one to
+// come (a bot's arrow shown again) then finds it, and allocates nothing.
 void Count(ClassCounts& counts, const std::type_info* type, int delta) {
-    const auto it = counts.try_emplace(type, 0).first;
-    it->second += delta;
-    if (it->second <= 0) counts.erase(it);
+    counts.try_emplace(type, 0).first->second += delta;
 }
 }  // namespace
 

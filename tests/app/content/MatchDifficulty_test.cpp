@@ -22,12 +22,15 @@ TEST(MatchDifficultyTest, NormalIsTheTablesAndEveryLevelStaysWithinTheEnds) {
     EXPECT_EQ(normal.battleBots, tables.battleEnemyCount);
     EXPECT_EQ(normal.godModeTime, 40.0f);
     EXPECT_EQ(normal.respawnPeriod, tables.createEnemyAgainCD);
+    EXPECT_EQ(normal.battleWiderView, 0.0f);
     // A fresh install plays what it always did; the levels below are gentler still.
     const MatchDifficulty first = MatchDifficulty::For(Difficulty::kFirstLevel, tables);
     EXPECT_EQ(first.botSpeed, 0.85f);
     EXPECT_EQ(first.classicBots, tables.enemyCount - 2);
     EXPECT_EQ(first.battleBots, tables.battleEnemyCount - 3);
     EXPECT_EQ(first.godModeTime, 120.0f);
+    // A fresh install's battle sees further than Normal's.
+    EXPECT_GT(first.battleWiderView, 0.0f);
     const MatchDifficulty softest = MatchDifficulty::For(Difficulty::kLowest, tables);
     EXPECT_LT(softest.botSpeed, first.botSpeed);
     EXPECT_LT(softest.classicBots, first.classicBots);
@@ -39,6 +42,7 @@ TEST(MatchDifficultyTest, NormalIsTheTablesAndEveryLevelStaysWithinTheEnds) {
         EXPECT_GE(d.classicBots, last.classicBots) << level;
         EXPECT_LE(d.godModeTime, last.godModeTime) << level;
         EXPECT_LE(d.respawnPeriod, last.respawnPeriod) << level;
+        EXPECT_LE(d.battleWiderView, last.battleWiderView) << level;
         EXPECT_GE(d.botSpeed, MatchDifficulty::kSoftestBotSpeed);
         EXPECT_LE(d.botSpeed, 1.15f);
         EXPECT_GE(d.classicBots, tables.enemyCount - 4);
@@ -47,6 +51,8 @@ TEST(MatchDifficultyTest, NormalIsTheTablesAndEveryLevelStaysWithinTheEnds) {
         EXPECT_LE(d.battleBots, tables.battleEnemyCount + 1);
         EXPECT_GE(d.godModeTime, 30.0f);
         EXPECT_LE(d.godModeTime, MatchDifficulty::kSoftestGrace);
+        EXPECT_GE(d.battleWiderView, 0.0f);
+        EXPECT_LE(d.battleWiderView, MatchDifficulty::kFirstWiderView);
         last = d;
     }
 }

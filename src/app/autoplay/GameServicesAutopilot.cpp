@@ -21,7 +21,11 @@ Button* ButtonNamed(GameObject* root, std::string_view name) {
 // Every service window is an overlay whose root holds a ServicePanel, so
 // while none is alive there is nothing to look for by name: the name search
 // walks every object, which is most of this component's cost in a match.
-bool AnyServiceWindowOpen() { return GameObject::liveClasses(false).contains(&typeid(ServicePanel)); }
+bool AnyServiceWindowOpen() {
+    const auto& live = GameObject::liveClasses(false);
+    const auto it = live.find(&typeid(ServicePanel));
+    return it != live.end() && it->second > 0;
+}
 bool Press(std::string_view objectName) {
     Button* b = ButtonNamed(GameObject::Find(objectName), objectName);
     return b && b->Click();

@@ -46,6 +46,8 @@ GameObject::~GameObject() { MarkStale(tag_); }
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto* go = new GameObject(std::move(name));
     Engine::Get().Register(go);
+    // Room for the few components most objects get, in one block.
+    go->components_.reserve(4);
     go->transform_ = go->AddComponent<Transform>();
     go->transform_->objectTransform_ = go->transform_;
     if (parent) go->transform_->SetParent(parent, false);
@@ -59,10 +61,10 @@ ClassCounts& LiveClassCounts(bool includeInactive) {
     return includeInactive ? all : active;
 }
 
+// A class's entry stays at zero once its last component goes: a bot or a
+// pop-up that comes back then costs no node of the table.
 void Count(ClassCounts& counts, const std::type_info* type, int delta) {
-    const auto it = counts.try_emplace(type, 0).first;
-    it->second += delta;
-    if (it->second <= 0) counts.erase(it);
+    counts.try_emplace(type, 0).first->second += delta;
 }
 }  // namespace
 

@@ -66,7 +66,8 @@ public:
     // Moves on whenever any object's tag changes (a prop grabbed, a prop back).
     static std::uint64_t tagChanges() { return tagChanges_; }
     // Exact classes of the components alive now, with their counts: all of
-    // them, or only those on objects active in the hierarchy.
+    // them, or only those on objects active in the hierarchy. A class whose
+    // components have all gone stays, with a count of 0.
     static const std::unordered_map<const std::type_info*, int>& liveClasses(bool includeInactive);
     // False only when every class with live components (on active objects
     // unless asked) is known not to be a T: a search can then stop at once.
@@ -212,6 +213,7 @@ bool GameObject::MayHaveAny(bool includeInactive) {
     if constexpr (std::is_base_of_v<Component, T>) {
         const auto& seen = ClassesSeenAs<T>();
         for (const auto& [type, count] : liveClasses(includeInactive)) {
+            if (count <= 0) continue;
             const auto it = seen.find(type);
             if (it == seen.end() || it->second) return true;
         }

@@ -430,22 +430,12 @@ void World::StepBody(std::uint32_t index, float dt) {
     if (b.useGravity) b.velocity += settings_.gravity * dt;
     TranslateBody(b, b.velocity * dt);
     bool restingOnStatic = true;
-    // A body of one collider (a prop) asks about one region all through its
-    // push-outs; only its own collider moves meanwhile, and it is never its
-    // own blocker.
-    constexpr float kPushRoom = 0.5f;
-    BlockersNear single(*this, b.colliders.empty() ? 0 : b.colliders.front(), true, kPushRoom, blockerRegion_,
-                        blockers_);
-    const bool one = b.colliders.size() == 1;
     for (int pass = 0; pass < kPushPasses; ++pass) {
         bool pushed = false;
         for (std::uint32_t c : b.colliders) {
             const ColliderRecord& rec = colliders_[c];
             if (!rec.enabled || rec.trigger) continue;  // triggers fall through the ground, as in engines
-            if (one)
-                single.Near(rec.bounds);
-            else
-                GatherBlockers(rec.bounds, c, true, blockers_);
+            GatherBlockers(rec.bounds, c, true, blockers_);
             for (std::uint32_t o : blockers_) {
                 Contact contact;
                 if (!Penetration(rec.shape, colliders_[o].shape, contact)) continue;

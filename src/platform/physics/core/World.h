@@ -190,7 +190,7 @@ public:
     void GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
                         std::vector<Blocker>& out) const;
     // Blockers asked for many times in one region while the world stands still
-    // (a character's move, a body's push-outs): those of the region are
+    // (a character's move): those of the region are
     // gathered once, and what overlaps each box is picked out of them in the
     // order (by index) that asking for that box would give. A box that leaves
     // the region gathers a new one around itself.
@@ -198,7 +198,11 @@ public:
     public:
         BlockersNear(const World& world, std::uint32_t self, bool staticAndKinematicOnly, float margin,
                      std::vector<Blocker>& region, std::vector<std::uint32_t>& out)
-            : world_(world), self_(self), staticOnly_(staticAndKinematicOnly), margin_(margin), region_(region),
+            : world_(world),
+              self_(self),
+              staticOnly_(staticAndKinematicOnly),
+              margin_(margin),
+              region_(region),
               out_(out) {}
         void Gather(const Aabb& region);
         const std::vector<std::uint32_t>& Near(const Aabb& box);
@@ -253,7 +257,6 @@ private:
     std::vector<PairChange> changes_;
     std::vector<std::uint32_t> candidates_;
     mutable std::vector<std::uint32_t> blockers_;
-    std::vector<Blocker> blockerRegion_;
 };
 
 }  // namespace physics

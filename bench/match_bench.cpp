@@ -8,7 +8,8 @@
 //   StressScene   a generated map with 200 bots and 20 000 props (the maps'
 //                 density, spread over a larger square), 20 simulated seconds
 //                 of play after the countdown; peak_rss_mb is the process's
-//                 peak resident memory once it has run.
+//                 peak resident memory once it has run, reload_peak_ratio
+//                 that peak over the peak after its first load (of two).
 //   HugeScene     the same at 1 000 bots and 100 000 props: what the step and
 //                 the bots' sensing cost where nothing fits in the caches.
 //   StressScaling the same at 50 and 100 bots (20 000 props) and at 5 000
@@ -75,6 +76,12 @@ void ClassicMatch(benchmark::State& state) {
 }
 BENCHMARK(ClassicMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux: kilobytes
+}
+
 nlohmann::json StressMap(int props, int bots) { return CrowdedMap("Stress", props, bots); }
 
 // Arguments: bots, props.
@@ -90,6 +97,7 @@ void RunStress(benchmark::State& state) {
     }
     ContentOverrides::enemyCount = bots;
     double simulated = 0;
+    double firstPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.Begin(3);
@@ -99,14 +107,15 @@ void RunStress(benchmark::State& state) {
         const long long start = g.frames;
         for (int i = 0; i < 20 * 60 && !g.ended; ++i) g.Frame();
         simulated += static_cast<double>(g.frames - start) * kFrame;
+        if (firstPeak == 0) firstPeak = PeakRssMb();
     }
     ContentOverrides::enemyCount.reset();
     Report(state, g, simulated);
     state.counters["bots"] = bots;
     state.counters["props"] = props;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux: kilobytes
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    // The same scene loaded again must cost no more than the first time.
+    state.counters["reload_peak_ratio"] = PeakRssMb() / firstPeak;
 }
 
 void StressScene(benchmark::State& state) { RunStress(state); }

@@ -1,6 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +19,16 @@ T* Resolve(std::uint32_t slot, std::uint32_t generation) {
 // Engines cap one frame's game time so that a stall does not turn into a burst
 // of hundreds of physics steps.
 constexpr double kMaxGameDeltaPerFrame = 1.0 / 3.0;
+
+#if defined(__GLIBC__)
+// A scene's big arrays (a stress map's collider records, the grid's entries)
+// are mapped apart from the heap, so that freeing them gives the memory back.
+// glibc would otherwise raise its threshold to the size of the first such
+// block freed, and the next scene's arrays would be cut out of a heap still
+// holding the last one's small blocks: a second load of a 20 000-prop map
+// then peaked 8 % above the first.
+[[maybe_unused]] const bool kBigBlocksApart = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+#endif
 }  // namespace
 
 Engine& Engine::Get() {
@@ -417,6 +430,7 @@ void Engine::DestroyScene() {
         if (!go->transform()->parent() && !go->persistent_) roots.push_back(go);
     for (GameObject* go : roots) RequestDestroy(go, 0);
     ProcessDestroys();
+    sceneClearedHooks.Raise();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -450,4 +464,5 @@ void Engine::Shutdown() {
     Time::timeScale_ = 1;
     Time::frameCount_ = 0;
     SceneManager::Reset();
+    sceneClearedHooks.Raise();
 }

@@ -50,6 +50,10 @@ public:
     CallbackList<> renderHooks;        // after LateUpdate
     CallbackList<> endOfFrameHooks;    // after destruction and scene loads
     CallbackList<bool> pauseHooks;     // app pause (true) and resume (false)
+    // Every object of the scene is gone (a scene's objects destroyed before the
+    // next is built, or Shutdown): where systems give back the room they kept
+    // for the objects, so that the next scene does not start on the last one's.
+    CallbackList<> sceneClearedHooks;
 
     // While a scope is open, Awake and OnEnable of new components wait until
     // the outermost scope closes (used to build templates and scenes).
@@ -79,7 +83,7 @@ private:
         RoutineId id;
         Entry owner;
         routine_detail::Handle handle;
-        double wakeAt;  // game time before which it is surely still waiting
+        double wakeAt;             // game time before which it is surely still waiting
         TimerStep step = nullptr;  // set instead of handle for a timed call
         int stage = 0;
     };

@@ -46,6 +46,8 @@ GameObject::~GameObject() { MarkStale(tag_); }
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto* go = new GameObject(std::move(name));
     Engine::Get().Register(go);
+    // Room for the few components most objects get, in one block.
+    go->components_.reserve(4);
     go->transform_ = go->AddComponent<Transform>();
     go->transform_->objectTransform_ = go->transform_;
     if (parent) go->transform_->SetParent(parent, false);

@@ -60,6 +60,8 @@ PhysicsSystem& PhysicsSystem::Install() {
     if (!Engine::Get().physicsHooks.Contains(hook)) Engine::Get().physicsHooks.Add(hook);
     const auto settle = Delegate<>::Bind<&PhysicsSystem::Settle>(&system);
     if (!SceneManager::sceneBuilt.Contains(settle)) SceneManager::sceneBuilt.Add(settle);
+    const auto release = Delegate<>::Bind<&PhysicsSystem::ReleaseRoom>(&system);
+    if (!Engine::Get().sceneClearedHooks.Contains(release)) Engine::Get().sceneClearedHooks.Add(release);
     return system;
 }
 
@@ -120,6 +122,19 @@ void PhysicsSystem::Register(Rigidbody* rb) {
     // Colliders that registered before their rigidbody join it now.
     for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
         if (c->handle_.valid()) Reattach(c);
+}
+
+void PhysicsSystem::ReleaseRoom() {
+    // A stress map's colliders and grid are a few megabytes: kept, the next
+    // scene would be built beside them (and the grid grow around its old runs).
+    if (!entries_.empty() || !world_.empty() || !exits_.empty()) return;
+    world_.ReleaseRoom();
+    byIndex_ = {};
+    entries_ = {};
+    bodyByIndex_ = {};
+    moved_ = {};
+    movedLone_ = {};
+    settled_ = {};
 }
 
 void PhysicsSystem::Unregister(Rigidbody* rb) {

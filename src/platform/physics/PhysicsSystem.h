@@ -54,6 +54,9 @@ public:
     // step (game time may stand still until play starts): the same steps the
     // first frames of play would take, with no contacts and no game time.
     void Settle();
+    // Gives back the room kept for colliders and bodies once none is left
+    // (the engine calls it when a scene's objects are gone).
+    void ReleaseRoom();
 
 private:
     friend class Collider;

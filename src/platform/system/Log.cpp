@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 #include <mutex>
 
 namespace {
@@ -16,7 +15,10 @@ struct LogState {
     std::uintmax_t maxBytes = Log::kMaxBytes;
     bool echo = true;
     Log::Level echoFrom = Log::Level::Info;
-    std::deque<Log::Line> recent;
+    // The recent lines, a ring of kRecentCapacity once full: the oldest at
+    // `oldest`. Lines are written over in place, keeping their room.
+    std::vector<Log::Line> recent;
+    std::size_t oldest = 0;
 };
 
 // Never destroyed: objects torn down at exit (the preference store's last
@@ -66,10 +68,13 @@ std::string_view Log::LevelName(Level level) {
 }
 
 void Log::Write(Level level, std::string_view message) {
-    const std::string line = fmt::format("{} [{}] {}\n", Timestamp(), LevelName(level), message);
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.echo && level >= s.echoFrom) std::fputs(line.c_str(), stderr);
+    const bool echo = s.echo && level >= s.echoFrom;
+    // Nobody reads the dated line when it is neither echoed nor filed.
+    const std::string line =
+        echo || s.file ? fmt::format("{} [{}] {}\n", Timestamp(), LevelName(level), message) : std::string();
+    if (echo) std::fputs(line.c_str(), stderr);
     if (s.file) {
         std::fputs(line.c_str(), s.file);
         // Each line goes out at once: the line before a crash is the one we need.
@@ -77,8 +82,14 @@ void Log::Write(Level level, std::string_view message) {
         s.size += line.size();
         if (s.size >= s.maxBytes) Rotate(s);
     }
-    if (s.recent.size() == kRecentCapacity) s.recent.pop_front();
-    s.recent.push_back(Line{level, std::string(message)});
+    if (s.recent.size() < kRecentCapacity) {
+        s.recent.push_back(Line{level, std::string(message)});
+        return;
+    }
+    Line& slot = s.recent[s.oldest];
+    slot.level = level;
+    slot.message.assign(message);
+    s.oldest = (s.oldest + 1) % kRecentCapacity;
 }
 
 bool Log::Open(const std::filesystem::path& dir, std::uintmax_t maxBytes) {
@@ -127,11 +138,14 @@ void Log::SetEchoLevel(Level lowest) {
 std::vector<Log::Line> Log::RecentLines() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    return {s.recent.begin(), s.recent.end()};
+    std::vector<Line> out(s.recent.begin() + static_cast<std::ptrdiff_t>(s.oldest), s.recent.end());
+    out.insert(out.end(), s.recent.begin(), s.recent.begin() + static_cast<std::ptrdiff_t>(s.oldest));
+    return out;
 }
 
 void Log::ClearRecent() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.recent.clear();
+    s.oldest = 0;
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,19 +34,30 @@ public:
     // always picks the overload above (and braces in it are not parsed).
     template <typename A, typename... Rest>
     static void Info(fmt::format_string<A, Rest...> f, A&& a, Rest&&... rest) {
-        Write(Level::Info, fmt::format(f, std::forward<A>(a), std::forward<Rest>(rest)...));
+        Format(Level::Info, f, std::forward<A>(a), std::forward<Rest>(rest)...);
     }
     template <typename A, typename... Rest>
     static void Warning(fmt::format_string<A, Rest...> f, A&& a, Rest&&... rest) {
-        Write(Level::Warning, fmt::format(f, std::forward<A>(a), std::forward<Rest>(rest)...));
+        Format(Level::Warning, f, std::forward<A>(a), std::forward<Rest>(rest)...);
     }
     template <typename A, typename... Rest>
     static void Error(fmt::format_string<A, Rest...> f, A&& a, Rest&&... rest) {
-        Write(Level::Error, fmt::format(f, std::forward<A>(a), std::forward<Rest>(rest)...));
+        Format(Level::Error, f, std::forward<A>(a), std::forward<Rest>(rest)...);
     }
 
     static void Write(Level level, std::string_view message);
 
+private:
+    // Formatted in place: a line of a match (a bot spawned, the last seconds)
+    // costs no heap block of its own.
+    template <typename... Args>
+    static void Format(Level level, fmt::format_string<Args...> f, Args&&... args) {
+        fmt::memory_buffer buffer;
+        fmt::format_to(std::back_inserter(buffer), f, std::forward<Args>(args)...);
+        Write(level, std::string_view(buffer.data(), buffer.size()));
+    }
+
+public:
     // Appends to <dir>/log.txt from now on (closing a file opened before),
     // creating the folder. Once the file reaches `maxBytes` it moves to
     // log.txt.1 and a new one starts. Returns false, and keeps logging to

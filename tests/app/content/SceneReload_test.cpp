@@ -27,7 +27,14 @@ namespace {
 // Big enough that what one load leaves behind shows against what caches keep.
 constexpr int kProps = 6000, kBots = 60;
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// Big blocks (a stress map's records, the grid's entries) are mapped apart
+// from the heap's arena, and only while malloc's threshold is below them: a
+// block freed raises it, and the next load's come from the arena instead.
+// Counting both keeps a load that gave its room back from looking dearer.
+std::size_t HeapInUse() {
+    const auto m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 // One match's worth of a load: the scene, past its countdown, a few seconds in.
 void Play(const char* scene) {

@@ -248,3 +248,29 @@ TEST_F(PhysicsSystemTest, SyncOfChangedTransformsMatchesCopyingEveryCollider) {
         ASSERT_EQ(checked, static_cast<int>(colliders.size()));
     }
 }
+
+// Once a scene's objects are gone the world keeps no room for them (see
+// WorldBodies_test for the bytes), the next scene gets the same slots as the
+// first did, and handles from the first name nothing.
+TEST_F(PhysicsSystemTest, AClearedSceneLeavesNoRecordsAndTheNextGetsTheSameSlots) {
+    PhysicsSystem& system = PhysicsSystem::Get();
+    // The object behind each slot, slot by slot.
+    const auto build = [&] {
+        for (int i = 0; i < 300; ++i) {
+            BoxCollider* c =
+                Box("prop" + std::to_string(i), {static_cast<float>(i % 20) * 3, 0.5f, 0}, {1, 1, 1});
+            if (i % 2) c->gameObject()->AddComponent<Rigidbody>();
+        }
+        Frame();
+        std::vector<std::string> slots;
+        for (std::uint32_t slot = 0; slot < system.world().colliderSlots(); ++slot)
+            slots.push_back(system.ColliderAt(slot) ? system.ColliderAt(slot)->gameObject()->name() : "");
+        return slots;
+    };
+    const std::vector<std::string> first = build();
+    const physics::ColliderHandle old = system.world().HandleOf(0);
+    Engine::Get().Shutdown();
+    EXPECT_EQ(system.world().colliderSlots(), 0u);
+    EXPECT_EQ(build(), first);
+    EXPECT_FALSE(system.world().IsValid(old));
+}

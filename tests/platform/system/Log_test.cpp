@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/system/ScratchDir.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
@@ -61,6 +62,22 @@ TEST_F(LogTest, KeepsRecentLinesWithTheirLevel) {
     ASSERT_EQ(ring.size(), Log::kRecentCapacity);
     EXPECT_EQ(ring.front().message, "line 10");
     EXPECT_EQ(ring.back().message, fmt::format("line {}", Log::kRecentCapacity + 9));
+}
+
+// A match logs its events (a bot spawned, the last seconds); with no file and
+// the line below the echo level, a line costs no heap block once the ring of
+// recent lines has filled with lines as long.
+TEST_F(LogTest, ALineNobodyPrintsAllocatesNothingOnceTheRingIsFull) {
+    Log::SetEchoLevel(Log::Level::Error);
+    const auto line = [](std::size_t i) {
+        Log::Info("bot enemy{} respawned as \"{}\"", i % 10, "a longer nickname");
+    };
+    for (std::size_t i = 0; i < Log::kRecentCapacity; ++i) line(i);
+    const long long before = gAllocations.load();
+    for (std::size_t i = 0; i < 3 * Log::kRecentCapacity; ++i) line(i);
+    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(Log::RecentLines().back().message, "bot enemy7 respawned as \"a longer nickname\"");
+    Log::SetEcho(false);
 }
 
 TEST_F(LogTest, AppendsToTheFileAndNeverWritesStdout) {

@@ -35,7 +35,8 @@ public:
     // It has come to rest where it is (a body that fell asleep).
     void Settle(std::uint32_t id, const Aabb& bounds);
 
-    // visit(id) for every item whose bounds overlap `bounds`.
+    // visit(id) for every item whose bounds overlap `bounds` (or
+    // visit(id, itemBounds), see SpatialGrid::Query).
     template <typename Visit>
     void Query(const Aabb& bounds, Visit&& visit) const {
         if (kind_ == BroadphaseKind::Grid) {
@@ -44,7 +45,7 @@ public:
             return;
         }
         for (std::uint32_t id : all_)
-            if (bounds_[id].Overlaps(bounds)) visit(id);
+            if (bounds_[id].Overlaps(bounds)) SpatialGrid::VisitItem(visit, id, bounds_[id]);
     }
 
     // Memory hints for a query to come (see SpatialGrid).

@@ -18,9 +18,12 @@ std::uint8_t Classify(Vec3 normal, float groundCos) {
     return kCollidedSides;
 }
 
-// Blockers are gathered per call into one buffer: moves happen on the main
-// thread, one at a time.
-std::vector<std::uint32_t>& Scratch() {
+// Moves happen on the main thread, one at a time.
+std::vector<World::Blocker>& Region() {
+    static std::vector<World::Blocker> buffer;
+    return buffer;
+}
+std::vector<std::uint32_t>& Out() {
     static std::vector<std::uint32_t> buffer;
     return buffer;
 }
@@ -42,14 +45,20 @@ MoveResult CharacterMover::Move(World& world, ColliderHandle h, Vec3 delta, cons
     const float stepLength = std::max(shape.radius * 0.5f, 1e-3f);
     const int steps = std::clamp(static_cast<int>(std::ceil(glm::length(delta) / stepLength)), 1, kMaxSteps);
     const Vec3 step = delta / static_cast<float>(steps);
-    std::vector<std::uint32_t>& blockers = Scratch();
+    // Room for the pushes and the grounding check around the whole move.
+    const float margin = shape.radius + settings.skinWidth;
+    World::BlockersNear near(world, h.index, false, margin, Region(), Out());
+    {
+        Shape end = shape;
+        end.center += delta;
+        near.Gather(shape.Bounds().Merged(end.Bounds()).Expanded(margin));
+    }
 
     for (int i = 0; i < steps; ++i) {
         shape.center += step;
         for (int pass = 0; pass < kPushPasses; ++pass) {
-            world.GatherBlockers(shape.Bounds(), h.index, false, blockers);
             bool pushed = false;
-            for (std::uint32_t o : blockers) {
+            for (std::uint32_t o : near.Near(shape.Bounds())) {
                 Contact c;
                 if (!Penetration(shape, world.colliderAt(o).shape, c)) continue;
                 shape.center += c.normal * c.depth;
@@ -63,8 +72,7 @@ MoveResult CharacterMover::Move(World& world, ColliderHandle h, Vec3 delta, cons
     // Standing on the ground without sinking into it still counts as grounded.
     Shape skin = shape;
     skin.radius += settings.skinWidth;
-    world.GatherBlockers(skin.Bounds(), h.index, false, blockers);
-    for (std::uint32_t o : blockers) {
+    for (std::uint32_t o : near.Near(skin.Bounds())) {
         Contact c;
         if (Penetration(skin, world.colliderAt(o).shape, c) && c.normal.y >= groundCos)
             result.flags |= kCollidedBelow;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,9 +33,17 @@ public:
     // Whether the cells lie in one array (see cells_) rather than a table.
     bool denseCells() const { return dense_; }
 
-    // visit(id) once for every item whose bounds overlap `bounds`.
+    // visit(id) once for every item whose bounds overlap `bounds`; a visitor
+    // that takes (id, itemBounds) is given the bounds the grid holds too.
     template <typename Visit>
     void Query(const Aabb& bounds, Visit&& visit) const;
+    template <typename Visit>
+    static void VisitItem(Visit& visit, std::uint32_t id, const Aabb& bounds) {
+        if constexpr (std::is_invocable_v<Visit&, std::uint32_t, const Aabb&>)
+            visit(id, bounds);
+        else
+            visit(id);
+    }
 
     // Hints for a query that will come soon with these bounds, in two stages
     // a little apart: first the cells' table slots, then their entries (which
@@ -177,7 +186,7 @@ private:
 template <typename Visit>
 void SpatialGrid::Query(const Aabb& bounds, Visit&& visit) const {
     for (std::size_t i = 0; i < big_.size(); ++i)
-        if (bigBounds_[i].Overlaps(bounds)) visit(big_[i]);
+        if (bigBounds_[i].Overlaps(bounds)) VisitItem(visit, big_[i], bigBounds_[i]);
     if (!anyOccupied_) return;
     const CellRange r = RangeOf(bounds);
     // Cell numbers this small are exact as floats, and then an item starts in
@@ -200,7 +209,7 @@ void SpatialGrid::Query(const Aabb& bounds, Visit&& visit) const {
                                               (z != r.z0 && e->bounds.min.z * inverseCell_ < fz)
                                         : (x != r.x0 && CellOf(e->bounds.min.x) < x) ||
                                               (z != r.z0 && CellOf(e->bounds.min.z) < z);
-                if (!seen) visit(e->id);
+                if (!seen) VisitItem(visit, e->id, e->bounds);
             }
         }
 }

@@ -51,12 +51,27 @@ World::World(const Settings& settings)
     freeBodies_.reserve(kFirstRoom);
 }
 
+void World::ReleaseRoom() {
+    if (!empty()) return;
+    World fresh(settings_);
+    // Handles to what was here must not come to name what comes next.
+    fresh.generationFloor_ = generationFloor_;
+    for (const ColliderRecord& c : colliders_)
+        fresh.generationFloor_ = std::max(fresh.generationFloor_, c.generation);
+    for (const BodyRecord& b : bodies_)
+        fresh.generationFloor_ = std::max(fresh.generationFloor_, b.generation);
+    std::copy(std::begin(blockMask_), std::end(blockMask_), std::begin(fresh.blockMask_));
+    fresh.allLayersCollide_ = allLayersCollide_;
+    fresh.layers_ = layers_;
+    *this = std::move(fresh);
+}
+
 // --- colliders -----------------------------------------------------------
 
 ColliderHandle World::AddCollider(const ColliderDesc& desc) {
     const std::uint32_t index = TakeSlot(colliders_, freeColliders_);
     ColliderRecord& rec = colliders_[index];
-    const std::uint32_t generation = rec.generation + 1;
+    const std::uint32_t generation = std::max(rec.generation, generationFloor_) + 1;
     rec = ColliderRecord{};
     rec.generation = generation;
     rec.alive = true;
@@ -197,13 +212,13 @@ void World::SetLayersCollide(int a, int b, bool collide) {
                                     [](LayerMask m) { return m == kAllLayers; });
 }
 
-void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
-                           std::vector<std::uint32_t>& out) const {
-    out.clear();
+template <typename Keep>
+void World::VisitBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
+                          Keep keep) const {
     const ColliderRecord& me = colliders_[self];
     // While no two layers are set apart (the usual case) no layer is read.
     const LayerMask blocks = allLayersCollide_ ? kAllLayers : blockMask_[LayerOf(self)];
-    broadphase_.Query(bounds, [&](std::uint32_t id) {
+    broadphase_.Query(bounds, [&](std::uint32_t id, const Aabb& itemBounds) {
         if (id == self) return;
         const ColliderRecord& o = colliders_[id];
         if (!o.enabled || o.trigger) return;
@@ -211,10 +226,47 @@ void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAn
         if (me.body != kNoIndex && o.body == me.body) return;
         if (staticAndKinematicOnly && MotionOf(id) == Motion::Dynamic) return;
         if (blocks != kAllLayers && !(blocks & LayerBit(LayerOf(id)))) return;
-        out.push_back(id);
+        keep(id, itemBounds);
     });
+}
+
+void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
+                           std::vector<std::uint32_t>& out) const {
+    out.clear();
+    VisitBlockers(bounds, self, staticAndKinematicOnly,
+                  [&](std::uint32_t id, const Aabb&) { out.push_back(id); });
     // Push-outs depend on their order: keep it independent of the grid's history.
     std::sort(out.begin(), out.end());
+}
+
+void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
+                           std::vector<Blocker>& out) const {
+    out.clear();
+    VisitBlockers(bounds, self, staticAndKinematicOnly, [&](std::uint32_t id, const Aabb& itemBounds) {
+        out.push_back({id, itemBounds});
+    });
+    std::sort(out.begin(), out.end(), [](const Blocker& a, const Blocker& b) { return a.id < b.id; });
+}
+
+namespace {
+bool Inside(const Aabb& box, const Aabb& region) {
+    return box.min.x >= region.min.x && box.min.y >= region.min.y && box.min.z >= region.min.z &&
+           box.max.x <= region.max.x && box.max.y <= region.max.y && box.max.z <= region.max.z;
+}
+}  // namespace
+
+void World::BlockersNear::Gather(const Aabb& region) {
+    bounds_ = region;
+    gathered_ = true;
+    world_.GatherBlockers(region, self_, staticOnly_, region_);
+}
+
+const std::vector<std::uint32_t>& World::BlockersNear::Near(const Aabb& box) {
+    if (!gathered_ || !Inside(box, bounds_)) Gather(box.Expanded(margin_));
+    out_.clear();
+    for (const Blocker& b : region_)
+        if (b.bounds.Overlaps(box)) out_.push_back(b.id);
+    return out_;
 }
 
 // --- bodies --------------------------------------------------------------
@@ -222,7 +274,7 @@ void World::GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAn
 BodyHandle World::AddBody(const BodyDesc& desc) {
     const std::uint32_t index = TakeSlot(bodies_, freeBodies_);
     BodyRecord& b = bodies_[index];
-    const std::uint32_t generation = b.generation + 1;
+    const std::uint32_t generation = std::max(b.generation, generationFloor_) + 1;
     std::vector<std::uint32_t> keep = std::move(b.colliders);
     b = BodyRecord{};
     b.colliders = std::move(keep);

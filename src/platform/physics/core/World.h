@@ -163,6 +163,15 @@ public:
     // Bodies that moved in the last step (their owners update their poses).
     const std::vector<BodyHandle>& movedBodies() const { return movedBodies_; }
     std::size_t contactCount() const { return tracker_.pairCount(); }
+    // No collider or body is left.
+    bool empty() const {
+        return freeColliders_.size() == colliders_.size() && freeBodies_.size() == bodies_.size();
+    }
+    // Gives back the room of the records, the grid and the step's buffers once
+    // the world is empty (otherwise does nothing), keeping the settings and the
+    // layers. Slots are handed out lowest first, so the next colliders and
+    // bodies get the slots they would have had anyway.
+    void ReleaseRoom();
 
     // --- for queries and the character mover -----------------------------
     const Broadphase& broadphase() const { return broadphase_; }
@@ -171,9 +180,48 @@ public:
     // ones; characters are blocked by everything solid.
     void GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
                         std::vector<std::uint32_t>& out) const;
+    // The same with the bounds the broadphase holds for each: within a move
+    // nothing changes in the world, so a caller that asks many times inside
+    // one region gathers once and picks out what overlaps each smaller box.
+    struct Blocker {
+        std::uint32_t id;
+        Aabb bounds;
+    };
+    void GatherBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly,
+                        std::vector<Blocker>& out) const;
+    // Blockers asked for many times in one region while the world stands still
+    // (a character's move): those of the region are
+    // gathered once, and what overlaps each box is picked out of them in the
+    // order (by index) that asking for that box would give. A box that leaves
+    // the region gathers a new one around itself.
+    class BlockersNear {
+    public:
+        BlockersNear(const World& world, std::uint32_t self, bool staticAndKinematicOnly, float margin,
+                     std::vector<Blocker>& region, std::vector<std::uint32_t>& out)
+            : world_(world),
+              self_(self),
+              staticOnly_(staticAndKinematicOnly),
+              margin_(margin),
+              region_(region),
+              out_(out) {}
+        void Gather(const Aabb& region);
+        const std::vector<std::uint32_t>& Near(const Aabb& box);
+
+    private:
+        const World& world_;
+        std::uint32_t self_;
+        bool staticOnly_;
+        float margin_;
+        Aabb bounds_;
+        bool gathered_ = false;
+        std::vector<Blocker>& region_;
+        std::vector<std::uint32_t>& out_;
+    };
 
 private:
     ColliderRecord& Rec(ColliderHandle h) { return colliders_[h.index]; }
+    template <typename Keep>
+    void VisitBlockers(const Aabb& bounds, std::uint32_t self, bool staticAndKinematicOnly, Keep keep) const;
     void Insert(std::uint32_t index);
     void Withdraw(std::uint32_t index, std::vector<ContactEvent>* exits);
     void AddTrigger(std::uint32_t index);
@@ -200,6 +248,8 @@ private:
     std::vector<std::uint32_t> triggers_;  // enabled triggers: they look for contacts
     std::uint32_t blockMask_[kLayerCount];
     bool allLayersCollide_ = true;
+    // New slots start their generations above this (see ReleaseRoom).
+    std::uint32_t generationFloor_ = 0;
     LayerLookup layers_;
     // Reused buffers: a step allocates nothing once they have grown.
     std::vector<ContactEvent> events_;

@@ -1,5 +1,6 @@
 // Rigid bodies in the world: falling, resting, sleeping, waking, kinematic.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <vector>
@@ -168,4 +169,43 @@ TEST(WorldBodiesTest, SettleEndsWhereSteppingWouldAndReportsNoContacts) {
     ASSERT_EQ(settled.world.events().size(), 1u) << "the first real step finds the overlap";
     EXPECT_EQ(settled.world.events()[0].phase, ContactPhase::Enter);
     EXPECT_TRUE(settled.world.movedBodies().empty());
+}
+
+// An emptied world gives its room back on ReleaseRoom (a stress map's records
+// and grid are megabytes) and only then: the layers it was told stay.
+TEST(WorldRoomTest, AnEmptiedWorldGivesBackItsRoomAndKeepsItsLayers) {
+    const auto inUse = [] { return mallinfo2().uordblks; };
+    World world;
+    world.SetLayersCollide(3, 4, false);
+    const std::size_t before = inUse();
+    std::vector<ColliderHandle> colliders;
+    std::vector<BodyHandle> bodies;
+    for (int i = 0; i < 20000; ++i) {
+        ColliderDesc c;
+        c.shape = Shape::Box({static_cast<float>(i % 200) * 2, 0, static_cast<float>(i / 200) * 2},
+                             math::Identity(), {0.5f, 0.5f, 0.5f});
+        colliders.push_back(world.AddCollider(c));
+        if (i % 2) {
+            bodies.push_back(world.AddBody({}));
+            world.Attach(colliders.back(), bodies.back());
+        }
+    }
+    world.Step(0.02f);
+    const std::size_t grown = inUse() - before;
+    world.ReleaseRoom();  // not empty: nothing happens
+    EXPECT_EQ(world.colliderSlots(), colliders.size());
+    for (ColliderHandle c : colliders) world.RemoveCollider(c);
+    for (BodyHandle b : bodies) world.RemoveBody(b);
+    ASSERT_TRUE(world.empty());
+    const ColliderHandle old = colliders.front();
+    colliders = {};
+    bodies = {};
+    world.ReleaseRoom();
+    const std::size_t left = inUse() > before ? inUse() - before : 0;
+    // Kept, it is all of it (3.2 of 3.0 MB here); released, about 0.4 MB
+    // of malloc's own lists stays.
+    EXPECT_LT(left, grown / 4) << "bytes kept of " << grown;
+    EXPECT_FALSE(world.LayersCollide(3, 4));
+    EXPECT_FALSE(world.IsValid(old));
+    EXPECT_EQ(world.AddCollider({}).index, 0u);
 }

@@ -106,6 +106,9 @@ set(GOBBLE_WEB_LINK
   "--preload-file=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 target_link_options(gobble PRIVATE ${GOBBLE_WEB_LINK})
 set_target_properties(gobble PROPERTIES SUFFIX ".js")
+# The assets are packed at the link: a changed map or table must pack again.
+file(GLOB_RECURSE GOBBLE_WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_property(TARGET gobble APPEND PROPERTY LINK_DEPENDS ${GOBBLE_WEB_ASSETS})
 
 # The page and its glue sit beside the .js, .wasm and .data.
 add_custom_target(gobble_page ALL

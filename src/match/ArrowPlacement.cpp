@@ -6,10 +6,10 @@ ArrowPlacement ArrowPlacement::Compute(Vec3 s, Vec2 c) {
     // Behind the camera the projection comes out mirrored: flip it back.
     if (s.z < 0) s = -s;
     const Vec2 v = Vec2{s.x, s.y} - c;
-    const float a = std::atan2(v.y, v.x) - 90.0f * math::kDeg2Rad;
+    const float a = math::Atan2(v.y, v.x) - 90.0f * math::kDeg2Rad;
     const Vec2 b = 0.9f * c;
-    const float m = std::cos(a) / -std::sin(a);
-    Vec2 p = std::cos(a) > 0 ? Vec2{b.y / m, b.y} : Vec2{-b.y / m, -b.y};
+    const float m = math::Cos(a) / -math::Sin(a);
+    Vec2 p = math::Cos(a) > 0 ? Vec2{b.y / m, b.y} : Vec2{-b.y / m, -b.y};
     if (p.x > b.x)
         p = {b.x, m * b.x};
     else if (p.x < -b.x)

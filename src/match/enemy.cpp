@@ -201,7 +201,7 @@ void enemy::SteerTowards(Vec3 target) {
     const Vec3 dir = target - here;
     if (glm::length2(dir) > 1e-12f) {
         const Quat look = math::LookRotation(dir);
-        t->setRotation(glm::slerp(t->rotation(), look, math::Clamp01(kTurnRate * Time::deltaTime())));
+        t->setRotation(math::Slerp(t->rotation(), look, math::Clamp01(kTurnRate * Time::deltaTime())));
     }
     t->setPosition(here + t->forward() * (speedTemp * Time::deltaTime()));
 }
@@ -365,6 +365,6 @@ void enemy::UpdateArrow() {
     const Vec2 half = (canvas ? canvas->size() : Vec2{1280, 720}) * 0.5f;
     const ArrowPlacement at = ArrowPlacement::Compute(cam->WorldToScreenPoint(transform()->position()), half);
     a->transform()->setLocalPosition({at.position.x, at.position.y, 0});
-    a->transform()->setLocalRotation(glm::angleAxis(at.degrees * math::kDeg2Rad, Vec3{0, 0, 1}));
+    a->transform()->setLocalRotation(math::AngleAxis(at.degrees * math::kDeg2Rad, Vec3{0, 0, 1}));
     if (!a->activeSelf()) a->SetActive(true);
 }

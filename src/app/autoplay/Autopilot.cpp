@@ -215,7 +215,7 @@ void Autopilot::Think(GameObject& me) {
     target_ = best;
     if (!best && Random::value() < 0.2f) {
         const float a = Random::Range(0.0f, 2.0f * math::kPi);
-        wander_ = {std::cos(a), 0, std::sin(a)};
+        wander_ = {math::Cos(a), 0, math::Sin(a)};
     }
 
     StepAsideIfStuck(here, 0.4f, 0.9f);
@@ -227,7 +227,7 @@ void Autopilot::StepAsideIfStuck(Vec3 here, float shortest, float longest) {
     if (now - lastMoveCheck_ >= kStuckCheck) {
         if (glm::length(Flat(here - lastPos_)) < 0.3f && unstickUntil_ < now) {
             const float a = Random::Range(0.0f, 2.0f * math::kPi);
-            unstick_ = {std::cos(a), 0, std::sin(a)};
+            unstick_ = {math::Cos(a), 0, math::Sin(a)};
             unstickUntil_ = now + Random::Range(shortest, longest);
         }
         lastPos_ = here;
@@ -260,7 +260,7 @@ void Autopilot::ThinkAsNewcomer(GameObject& me, const std::vector<Transform*>& c
     aimError_ = Random::Range(-0.3f, 0.3f);  // about 17 degrees either way
     if (!best) {
         const float a = Random::Range(0.0f, 2.0f * math::kPi);
-        wander_ = {std::cos(a), 0, std::sin(a)};
+        wander_ = {math::Cos(a), 0, math::Sin(a)};
     }
     StepAsideIfStuck(here, 0.6f, 1.2f);  // a person takes longer to see it is stuck
 }
@@ -269,7 +269,7 @@ void Autopilot::ThinkAsNewcomer(GameObject& me, const std::vector<Transform*>& c
 void Autopilot::ThinkAsWanderer() {
     target_ = nullptr;
     const float a = Random::Range(0.0f, 2.0f * math::kPi);
-    wander_ = {std::cos(a), 0, std::sin(a)};
+    wander_ = {math::Cos(a), 0, math::Sin(a)};
 }
 
 Vec2 Autopilot::Steer(GameObject& me) {
@@ -279,7 +279,7 @@ Vec2 Autopilot::Steer(GameObject& me) {
         dir = Flat(t->transform()->position() - here);
     if (glm::length2(dir) > 1e-6f) dir = glm::normalize(dir);
     if (aimError_ != 0) {
-        const float c = std::cos(aimError_), s = std::sin(aimError_);
+        const float c = math::Cos(aimError_), s = math::Sin(aimError_);
         dir = {dir.x * c - dir.z * s, 0, dir.x * s + dir.z * c};
     }
     if (glm::length2(flee_) > 1e-6f) dir = dir * 0.3f + flee_ * 2.0f;

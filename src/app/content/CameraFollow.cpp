@@ -7,14 +7,14 @@
 #include "platform/render/Camera.h"
 
 CameraFollow::Margins CameraFollow::MarginsFor(const Camera& camera) const {
-    const float tanHalf = std::tan(camera.fieldOfView * 0.5f * math::kDeg2Rad);
+    const float tanHalf = math::Tan(camera.fieldOfView * 0.5f * math::kDeg2Rad);
     const float pitch = transform()->eulerAngles().x * math::kDeg2Rad;
     const float height = std::max(offset.y, 1e-3f);
     // The ground point seen at (1 - outsideAhead) of the screen's height, in
     // the middle column, lies this far ahead of the camera.
-    const float up = std::atan((1 - 2 * outsideAhead) * tanHalf);
+    const float up = math::Atan((1 - 2 * outsideAhead) * tanHalf);
     const float down = std::max(pitch - up, 1e-3f);
-    const float ahead = height / std::tan(down) + offset.z;
+    const float ahead = height / math::Tan(down) + offset.z;
     // At the followed point's depth, (0.5 - outsideSide) of the width either side.
     const float depth = glm::length(Vec2{offset.y, offset.z});
     const float side = (1 - 2 * outsideSide) * depth * camera.aspect() * tanHalf;

@@ -103,5 +103,5 @@ void FirstMatchHint::LateUpdate() {
     const Vec2 dir = to / len;
     a->setAnchoredPosition(at + dir * std::min(kArrowFromHero, len));
     a->transform()->setLocalRotation(
-        math::FromEuler({0, 0, std::atan2(dir.y, dir.x) * math::kRad2Deg - 90.0f}));
+        math::FromEuler({0, 0, math::Atan2(dir.y, dir.x) * math::kRad2Deg - 90.0f}));
 }

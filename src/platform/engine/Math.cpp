@@ -7,9 +7,9 @@ namespace math {
 
 Quat FromEuler(Vec3 d) {
     const Vec3 r = d * kDeg2Rad;
-    const Quat qx = glm::angleAxis(r.x, Vec3{1, 0, 0});
-    const Quat qy = glm::angleAxis(r.y, Vec3{0, 1, 0});
-    const Quat qz = glm::angleAxis(r.z, Vec3{0, 0, 1});
+    const Quat qx = AngleAxis(r.x, Vec3{1, 0, 0});
+    const Quat qy = AngleAxis(r.y, Vec3{0, 1, 0});
+    const Quat qz = AngleAxis(r.z, Vec3{0, 0, 1});
     return qy * qx * qz;
 }
 
@@ -19,12 +19,12 @@ Vec3 ToEuler(const Quat& q) {
     float x, y, z;
     if (std::fabs(sinX) > 0.9999f) {
         x = std::copysign(kPi / 2, sinX);
-        y = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+        y = Atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
         z = 0;
     } else {
-        x = std::asin(sinX);
-        y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
-        z = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+        x = Asin(sinX);
+        y = Atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+        z = Atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
     }
     auto wrap = [](float rad) {
         float deg = rad * kRad2Deg;

@@ -17,6 +17,20 @@ inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 
+// Trigonometry that gives the same floats in every build (Trig.cpp): what
+// decides a match uses these, not the C library's.
+float Sin(float radians);
+float Cos(float radians);
+float Tan(float radians);
+float Atan(float x);
+float Atan2(float y, float x);
+float Asin(float x);
+float Acos(float x);
+// glm::angleAxis, glm::slerp and glm::perspective on the functions above.
+Quat AngleAxis(float radians, Vec3 axis);
+Quat Slerp(const Quat& from, const Quat& to, float t);
+Mat4 Perspective(float fovYRadians, float aspect, float zNear, float zFar);
+
 // Euler angles in degrees, applied Z, then X, then Y (the usual game-engine order).
 Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(const Quat& q);

@@ -76,7 +76,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
 Vec2 Random::insideUnitCircle() {
     const float angle = value() * 2.0f * math::kPi;
     const float r = std::sqrt(value());
-    return {r * std::cos(angle), r * std::sin(angle)};
+    return {r * math::Cos(angle), r * math::Sin(angle)};
 }
 
 Vec3 Random::insideUnitSphere() {

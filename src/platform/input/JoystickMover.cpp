@@ -26,9 +26,9 @@ void JoystickMover::Update() {
 
 void JoystickMover::Face(Vec3 direction, float dt) {
     Transform* t = transform();
-    const float target = std::atan2(direction.x, direction.z) * math::kRad2Deg;
+    const float target = math::Atan2(direction.x, direction.z) * math::kRad2Deg;
     const Vec3 f = t->forward();
-    const float current = std::atan2(f.x, f.z) * math::kRad2Deg;
+    const float current = math::Atan2(f.x, f.z) * math::kRad2Deg;
     float delta = std::remainder(target - current, 360.0f);  // shortest way round, -180..180
     if (turnSpeed > 0) {
         const float step = turnSpeed * dt;

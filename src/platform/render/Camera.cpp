@@ -154,5 +154,5 @@ Mat4 Camera::projectionMatrix() const {
         const Vec2 half = HalfExtentsAt(1);
         return glm::ortho(-half.x, half.x, -half.y, half.y, n, f);
     }
-    return glm::perspective(fieldOfView * math::kDeg2Rad, aspect(), n, f);
+    return math::Perspective(fieldOfView * math::kDeg2Rad, aspect(), n, f);
 }

@@ -41,7 +41,7 @@ MoveResult CharacterMover::Move(World& world, ColliderHandle h, Vec3 delta, cons
         result.moved = delta;
         return result;
     }
-    const float groundCos = std::cos(settings.slopeLimitDegrees * math::kDeg2Rad);
+    const float groundCos = math::Cos(settings.slopeLimitDegrees * math::kDeg2Rad);
     const float stepLength = std::max(shape.radius * 0.5f, 1e-3f);
     const int steps = std::clamp(static_cast<int>(std::ceil(glm::length(delta) / stepLength)), 1, kMaxSteps);
     const Vec3 step = delta / static_cast<float>(steps);

@@ -37,6 +37,8 @@
 #include "../tests/support/CrowdedMap.h"
 #include "../tests/support/MatchHarness.h"
 
+using namespace platform;
+
 namespace {
 using Game = MatchHarness;
 constexpr float kFrame = MatchHarness::kFrame;

@@ -20,6 +20,8 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/core/World.h"
 
+using namespace platform;
+
 namespace {
 
 using namespace physics;
@@ -44,7 +46,8 @@ struct Scene {
         std::mt19937 rng(42);
         std::uniform_real_distribution<float> unit(0, 1);
         ColliderDesc ground;
-        ground.shape = Shape::Box({side / 2, -1, side / 2}, math::Identity(), {side / 2 + 10, 1, side / 2 + 10});
+        ground.shape =
+            Shape::Box({side / 2, -1, side / 2}, math::Identity(), {side / 2 + 10, 1, side / 2 + 10});
         world.AddCollider(ground);
         const int characters = std::max(1, colliders / 50);
         const int props = colliders - characters - 1;

@@ -17,6 +17,8 @@
 #include "platform/sdk/local/fire/HttpRemoteConfig.h"
 #include "platform/sdk/local/gameservices/LocalGameServices.h"
 
+using namespace platform;
+
 namespace {
 // Made once and kept until the process ends: the HTTP client's worker may
 // still answer into them while statics go away.
@@ -69,8 +71,8 @@ std::unique_ptr<Backends> MakeLocalBackends(const Options& o, const BackendRun& 
         pushMessaging = new HttpPushMessaging(HttpPushMessaging::BaseBeside(configUrl), keptDir, client,
                                               HttpPushMessaging::kPollInterval, config.config_server_token);
     }
-    b->analytics_ = std::make_unique<DurableAnalytics>(collectorUrl, keptDir, client, DurableAnalytics::Limits{},
-                                                       config.config_server_token);
+    b->analytics_ = std::make_unique<DurableAnalytics>(
+        collectorUrl, keptDir, client, DurableAnalytics::Limits{}, config.config_server_token);
 
     // Its own books beside the preferences. Paced (headless runs and
     // screenshots), it answers on the game's clock, so a seed gives the same

@@ -9,11 +9,13 @@
 #include "platform/sdk/Services.h"
 
 struct Options;
+namespace platform {
 class LocalAdNetwork;
 class LocalGameServices;
 class LocalNotificationStore;
 class LocalReviewService;
 class DurableAnalytics;
+}  // namespace platform
 
 // What the back ends need to know of the run beyond its options.
 struct BackendRun {
@@ -30,7 +32,7 @@ public:
     Backends(const Backends&) = delete;
     Backends& operator=(const Backends&) = delete;
 
-    const Services& services() const { return services_; }
+    const platform::Services& services() const { return services_; }
     void Install() const;
 
     // The end of a run waits for the game services' outstanding answers: a
@@ -42,12 +44,12 @@ private:
     friend std::unique_ptr<Backends> MakeLocalBackends(const Options&, const BackendRun&);
     void AdvanceGameServicesClock();
 
-    Services services_;
-    std::unique_ptr<LocalAdNetwork> ads_;
-    std::unique_ptr<DurableAnalytics> analytics_;
-    std::unique_ptr<LocalGameServices> gameServices_;
-    std::unique_ptr<LocalNotificationStore> notifications_;
-    std::unique_ptr<LocalReviewService> review_;
+    platform::Services services_;
+    std::unique_ptr<platform::LocalAdNetwork> ads_;
+    std::unique_ptr<platform::DurableAnalytics> analytics_;
+    std::unique_ptr<platform::LocalGameServices> gameServices_;
+    std::unique_ptr<platform::LocalNotificationStore> notifications_;
+    std::unique_ptr<platform::LocalReviewService> review_;
     bool pacedHook_ = false;
 };
 

@@ -22,6 +22,8 @@
 #include "platform/system/Log.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 namespace {
 using namespace Halvorn::Fire;
 

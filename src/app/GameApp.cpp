@@ -50,6 +50,8 @@
 #include "progression/ProgressReport.h"
 #include "progression/ProgressionServices.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

@@ -13,6 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
+using namespace platform;
+
 using Halvorn::Core::Events::EventArgs;
 using Halvorn::Core::Events::EventSystem;
 using Halvorn::Core::Events::HalvornEvent;

@@ -13,6 +13,10 @@
 #include "framework/core/events/EventArgs.h"
 #include "match/MatchEvents.h"
 
+namespace platform {
+struct Scene;
+}  // namespace platform
+
 class MatchReporter {
 public:
     struct AdsShown {
@@ -41,13 +45,13 @@ private:
     void OnMatchEnded(const MatchResult& r);
     void OnMatchOver();
     void OnLevelLoading() { Flush(); }
-    void OnSceneUnloading(const struct Scene&) { Flush(); }
+    void OnSceneUnloading(const platform::Scene&) { Flush(); }
     void OnInterstitialShow(const Halvorn::Core::Events::EventArgs*);
     void OnVideoShow(const Halvorn::Core::Events::EventArgs*);
 
     struct Pending {
         int score = 0;
-        std::string json;  // the ranking is read at the match's end, while it stands
+        std::string json;     // the ranking is read at the match's end, while it stands
         std::string balance;  // the balance line, when asked for
     };
 

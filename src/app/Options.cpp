@@ -11,6 +11,8 @@
 
 #include "platform/system/Application.h"
 
+using namespace platform;
+
 namespace {
 // Numbers are read by hand: CLI11 wraps "-1" into an unsigned seed, lets "nan"
 // through as a duration and states its bounds as 300-digit doubles. A value is

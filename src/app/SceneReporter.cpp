@@ -7,6 +7,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
+using namespace platform;
+
 namespace {
 using SceneChanged = Delegate<const Scene&, const Scene&>;
 }

@@ -5,7 +5,9 @@
 #pragma once
 #include <string>
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
 class SceneReporter {
 public:
@@ -17,5 +19,5 @@ public:
     static std::string ToJson(const std::string& name, double gameTime);
 
 private:
-    void OnSceneChanged(const Scene& from, const Scene& to);
+    void OnSceneChanged(const platform::Scene& from, const platform::Scene& to);
 };

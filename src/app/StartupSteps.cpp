@@ -13,6 +13,8 @@
 #include "platform/system/Log.h"
 #include "progression/heroes/HeroTemplates.h"
 
+using namespace platform;
+
 namespace {
 // Why this order:
 // - the main-thread queue first: SDK workers may post to it from the moment

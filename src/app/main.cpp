@@ -2,6 +2,8 @@
 #include "app/GameApp.h"
 #include "platform/system/HostLoop.h"
 
+using namespace platform;
+
 int main(int argc, char** argv) {
     int exitCode = 0;
     const auto options = ParseOptions(argc, argv, exitCode);

@@ -4,6 +4,8 @@
 #include "framework/fire/settings/AdvertisingSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 namespace qendo {
 
 using Halvorn::Ads::Advertising;

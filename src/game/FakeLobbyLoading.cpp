@@ -10,6 +10,8 @@
 #include "platform/system/Log.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 using Halvorn::Fire::Settings::TestSettings;
 

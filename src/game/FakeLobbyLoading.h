@@ -7,10 +7,12 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
 // Writes the phase texts into label (which may go missing on the way) and at
 // the end loads sceneToLoad, or a random other map when maps are random.
-Routine FakeLobbyLoading(Ref<Text> label, std::string sceneToLoad);
+platform::Routine FakeLobbyLoading(platform::Ref<platform::Text> label, std::string sceneToLoad);
 // The phase texts by dot count: "Creating Lobby " and then one to three dots.
 const char* LobbyPhaseText(bool connecting, int dots);

@@ -3,6 +3,8 @@
 #include "game/GameStateManager.h"
 #include "platform/engine/SceneManager.h"
 
+using namespace platform;
+
 namespace qendo {
 
 void GameEventsListener::OnEnable() {

@@ -7,11 +7,13 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
 namespace qendo {
 
-class GameEventsListener : public Component {
+class GameEventsListener : public platform::Component {
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -27,7 +29,7 @@ private:
     void LevelLoading() { OnLevelLoading(); }
     void LevelCompleted() { OnLevelCompleted(); }
     void LevelFailed() { OnLevelFailed(); }
-    void ActiveSceneChanged(const Scene& from, const Scene& to);
+    void ActiveSceneChanged(const platform::Scene& from, const platform::Scene& to);
 };
 
 }  // namespace qendo

@@ -6,6 +6,8 @@
 #include "platform/engine/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 int GameState::currentMap() { return PlayerPrefs::GetInt(kCurrentMapKey, 0); }
 void GameState::setCurrentMap(int map) { PlayerPrefs::SetInt(kCurrentMapKey, map); }
 GameMode GameState::currentMode() { return static_cast<GameMode>(PlayerPrefs::GetInt(kCurrentModeKey, 0)); }

@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 void GameStateManager::Awake() {
     if (instance_ && instance_.get() != this) {
         GameObject::Destroy(gameObject());

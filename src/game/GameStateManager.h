@@ -4,11 +4,11 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 
-class GameStateManager : public Component {
+class GameStateManager : public platform::Component {
 public:
-    static inline CallbackList<> OnLevelLoading;
-    static inline CallbackList<> OnLevelCompleted;
-    static inline CallbackList<> OnLevelFailed;
+    static inline platform::CallbackList<> OnLevelLoading;
+    static inline platform::CallbackList<> OnLevelCompleted;
+    static inline platform::CallbackList<> OnLevelFailed;
 
     static GameStateManager* instance() { return instance_.get(); }
 
@@ -16,5 +16,5 @@ protected:
     void Awake() override;
 
 private:
-    static inline Ref<GameStateManager> instance_;
+    static inline platform::Ref<GameStateManager> instance_;
 };

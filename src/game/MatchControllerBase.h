@@ -4,4 +4,4 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-class MatchControllerBase : public Component {};
+class MatchControllerBase : public platform::Component {};

@@ -6,10 +6,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
-class Player : public Component {
+class Player : public platform::Component {
 public:
     bool isPlayer = false;
     std::string playerName;
     int score = 0;
-    Vec4 nameColor{1, 1, 1, 1};
+    platform::Vec4 nameColor{1, 1, 1, 1};
 };

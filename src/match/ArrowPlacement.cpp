@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace platform;
+
 ArrowPlacement ArrowPlacement::Compute(Vec3 s, Vec2 c) {
     // Behind the camera the projection comes out mirrored: flip it back.
     if (s.z < 0) s = -s;

@@ -5,10 +5,10 @@
 #include "platform/engine/Math.h"
 
 struct ArrowPlacement {
-    Vec2 position;  // from the canvas centre, canvas units
-    float degrees;  // about the screen normal
+    platform::Vec2 position;  // from the canvas centre, canvas units
+    float degrees;            // about the screen normal
 
     // `screen` is the bot's screen point (z: depth, negative behind the
     // camera); `halfCanvas` half the canvas's width and height.
-    static ArrowPlacement Compute(Vec3 screen, Vec2 halfCanvas);
+    static ArrowPlacement Compute(platform::Vec3 screen, platform::Vec2 halfCanvas);
 };

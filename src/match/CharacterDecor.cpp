@@ -8,6 +8,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/WorldText.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 
 void CharacterDecor::AttachLabel(Player& who) {

@@ -4,7 +4,9 @@
 #pragma once
 
 class Player;
+namespace platform {
 class MeshRenderer;
+}  // namespace platform
 
 class CharacterDecor {
 public:
@@ -13,5 +15,5 @@ public:
     static void AttachLabel(Player& who);
     // The ring: `quad`, or the renderer of "Ring/Quad". Hidden when rings are
     // switched off, otherwise tinted with the character's colour.
-    static void PaintRing(Player& who, MeshRenderer* quad);
+    static void PaintRing(Player& who, platform::MeshRenderer* quad);
 };

@@ -6,6 +6,8 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 Routine Countdown_timer::Count() {
     while (coutdownTime > 0) {
         Time::setTimeScale(0);

@@ -3,11 +3,13 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
-class Countdown_timer : public Component {
+class Countdown_timer : public platform::Component {
 public:
-    Ref<Text> coutdownDisplay;
+    platform::Ref<platform::Text> coutdownDisplay;
     float coutdownTime = 3;
     // True once the countdown has ended; the match timer runs only then.
     static inline bool pause = false;
@@ -18,5 +20,5 @@ protected:
     void Start() override { StartRoutine(Count()); }
 
 private:
-    Routine Count();
+    platform::Routine Count();
 };

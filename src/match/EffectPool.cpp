@@ -9,6 +9,8 @@
 #include "platform/engine/Time.h"
 #include "platform/render/ParticleSystem.h"
 
+using namespace platform;
+
 namespace {
 bool Usable(const GameObject* go) { return go && !go->destroyRequested(); }
 }  // namespace

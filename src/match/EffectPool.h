@@ -16,51 +16,55 @@
 #include "platform/engine/Object.h"
 #include "platform/render/Color.h"
 
+namespace platform {
 class GameObject;
 class Transform;
+}  // namespace platform
+
 class existTime;
 
 class EffectPool {
 public:
     // Resources::Instantiate for effects: a parked one when there is one.
-    static GameObject* Spawn(std::string_view name, Vec3 position, Quat rotation = Quat{1, 0, 0, 0},
-                             Transform* parent = nullptr);
+    static platform::GameObject* Spawn(std::string_view name, platform::Vec3 position,
+                                       platform::Quat rotation = platform::Quat{1, 0, 0, 0},
+                                       platform::Transform* parent = nullptr);
     // From existTime: whether `timer`'s object came from a pool, which then
     // parks it at the end of the first frame whose game time reaches `due`.
     static bool ReturnAt(existTime& timer, double due);
     // A parked object of `kind`, still inactive and detached, or null: the
     // caller then makes one. Either way it hands it to ParkAt.
-    static GameObject* TakeParked(std::string_view kind);
+    static platform::GameObject* TakeParked(std::string_view kind);
     // Parks `go` as a `kind` at the end of the first frame whose game time
     // reaches `due`, where GameObject::Destroy(go, due - now) would free it.
-    static void ParkAt(std::string_view kind, GameObject& go, double due);
+    static void ParkAt(std::string_view kind, platform::GameObject& go, double due);
     // Parked objects of a kind (for tests and probes).
     static int Parked(std::string_view name);
 
 private:
     // What a fresh instance has before its spawner changes it.
     struct Fresh {
-        Vec3 scale{1, 1, 1};
+        platform::Vec3 scale{1, 1, 1};
         bool hasParticles = false;
         float duration = 0, startLifetime = 0, startSpeed = 0, startSize = 0, emissionRate = 0;
         bool loop = false, playOnAwake = true, useUnscaledTime = false;
-        Color startColor{};
+        platform::Color startColor{};
         int burstCount = 0, maxParticles = 0;
     };
     struct Lent {
-        Ref<GameObject> object;
+        platform::Ref<platform::GameObject> object;
         double due = 0;
     };
     struct Kind {
         std::string name;
         Fresh fresh;
-        std::vector<Ref<GameObject>> parked;
+        std::vector<platform::Ref<platform::GameObject>> parked;
         std::vector<Lent> due;
     };
 
     static std::vector<Kind>& Kinds();
     static int KindOf(std::string_view name);
-    static void Remember(Kind& kind, GameObject& go);
-    static void Reset(const Kind& kind, GameObject& go);
+    static void Remember(Kind& kind, platform::GameObject& go);
+    static void Reset(const Kind& kind, platform::GameObject& go);
     static void ParkDue();
 };

@@ -5,12 +5,14 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
 
+namespace platform {
 class MeshRenderer;
+}  // namespace platform
 
-class EnemyInGame : public Component {
+class EnemyInGame : public platform::Component {
 public:
-    Ref<MeshRenderer> mRenderer;
-    std::vector<Material> skins;
+    platform::Ref<platform::MeshRenderer> mRenderer;
+    std::vector<platform::Material> skins;
 
 protected:
     void OnEnable() override;

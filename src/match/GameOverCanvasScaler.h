@@ -3,13 +3,15 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class CanvasScaler;
+}  // namespace platform
 
-class GameOverCanvasScaler : public Component {
+class GameOverCanvasScaler : public platform::Component {
 public:
     static constexpr float kReferenceHeight = 1920;
 
-    Ref<CanvasScaler> canvasScaler;
+    platform::Ref<platform::CanvasScaler> canvasScaler;
     float scaleFactor = 1;
 
 protected:

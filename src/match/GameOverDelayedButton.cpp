@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+using namespace platform;
+
 void GameOverDelayedButton::DelayButtons() {
     if (!Halvorn::Ads::Advertising::IsRewardedVideoReady(false)) {
         ShowButton();

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-class GameOverDelayedButton : public Component {
+class GameOverDelayedButton : public platform::Component {
 public:
     void DelayButtons();
     void ShowButton();

@@ -26,6 +26,8 @@
 #include "progression/heroes/CharacterSelector.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 void GameOverPanel::OnEnable() {
     GamePlayDataCollector::AddPlayedGameCounter(CharacterSelector::CurrentHero(), GameState::currentMap(),
                                                 static_cast<int>(GameState::currentMode()));

@@ -10,34 +10,38 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
+
 class Player;
 class GameOverDelayedButton;
 class RewardedVideoStatement;
 class RewardVideoButton;
 
-class GameOverPanel : public Component {
+class GameOverPanel : public platform::Component {
 public:
     static constexpr const char* kDefaultRowTemplate = "GameOverScoreRow";
 
-    Ref<GameObject> scoresHolder;
+    platform::Ref<platform::GameObject> scoresHolder;
     std::string rowTemplate = kDefaultRowTemplate;  // a spawn template whose root has a ScoreLabel
     float rowSpacing = 36;                          // canvas units between rows that have a layout
-    Ref<RewardedVideoStatement> rewardedVideoStatement;
+    platform::Ref<RewardedVideoStatement> rewardedVideoStatement;
     bool isBattleMode = false;
-    Ref<Text> titleLabel;
-    Ref<Text> placeLabel;  // under the title: "2nd of 6" (empty when the ranking lost the player)
-    Ref<Text> rewardLabel;
-    Ref<GameObject> rewardObj;
-    Ref<GameObject> doubleUpObj;
-    Ref<Text> doubleUpText;
-    Ref<RewardVideoButton> rewardVideoButton;  // the offer: what it paid shows in the reward too
-    std::vector<Ref<Player>> players;
-    Color scrollViewLabelColorIfPlayer{0.95f, 0.65f, 0.15f, 1};
-    Color textColorCompleted{0.3f, 0.85f, 0.35f, 1};
-    Color textColorDefeated{0.9f, 0.3f, 0.3f, 1};
-    Ref<GameOverDelayedButton> delayedButtonRestart;
-    Ref<GameOverDelayedButton> delayedButtonMain;
+    platform::Ref<platform::Text> titleLabel;
+    platform::Ref<platform::Text>
+        placeLabel;  // under the title: "2nd of 6" (empty when the ranking lost the player)
+    platform::Ref<platform::Text> rewardLabel;
+    platform::Ref<platform::GameObject> rewardObj;
+    platform::Ref<platform::GameObject> doubleUpObj;
+    platform::Ref<platform::Text> doubleUpText;
+    platform::Ref<RewardVideoButton> rewardVideoButton;  // the offer: what it paid shows in the reward too
+    std::vector<platform::Ref<Player>> players;
+    platform::Color scrollViewLabelColorIfPlayer{0.95f, 0.65f, 0.15f, 1};
+    platform::Color textColorCompleted{0.3f, 0.85f, 0.35f, 1};
+    platform::Color textColorDefeated{0.9f, 0.3f, 0.3f, 1};
+    platform::Ref<GameOverDelayedButton> delayedButtonRestart;
+    platform::Ref<GameOverDelayedButton> delayedButtonMain;
 
     int reward = 0;  // the player's score, taken when the screen opens
     int place = 0;   // the player's place in the list (1 = first); 0 when not listed

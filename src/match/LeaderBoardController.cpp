@@ -1,5 +1,7 @@
 #include "match/LeaderBoardController.h"
 
+using namespace platform;
+
 void LeaderBoardController::Awake() {
     if (Open(GameMode::normal, OnScore)) Instance = this;
 }

@@ -6,8 +6,8 @@
 
 class LeaderBoardController : public RankingBoard {
 public:
-    static inline Ref<LeaderBoardController> Instance;
-    static inline CallbackList<> OnScore;
+    static inline platform::Ref<LeaderBoardController> Instance;
+    static inline platform::CallbackList<> OnScore;
     bool testPlayerScale = false;  // test switch: gives the player 1000 points at the start
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "match/battleManage.h"
 
+using namespace platform;
+
 void LeaderBoardControllerBattle::Awake() {
     if (Open(GameMode::battle, OnScore)) Instance = this;
 }

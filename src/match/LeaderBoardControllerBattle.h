@@ -8,9 +8,9 @@ class battleManage;
 
 class LeaderBoardControllerBattle : public RankingBoard {
 public:
-    static inline Ref<LeaderBoardControllerBattle> Instance;
-    static inline CallbackList<> OnScore;
-    Ref<battleManage> manager;
+    static inline platform::Ref<LeaderBoardControllerBattle> Instance;
+    static inline platform::CallbackList<> OnScore;
+    platform::Ref<battleManage> manager;
 
 protected:
     void Awake() override;

@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 void LoadingGameCanvasInGame::Show() {
     if (loadingChild) loadingChild->SetActive(true);
     if (text) text->gameObject()->SetActive(true);

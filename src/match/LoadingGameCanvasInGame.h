@@ -4,12 +4,14 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
-class LoadingGameCanvasInGame : public Component {
+class LoadingGameCanvasInGame : public platform::Component {
 public:
-    Ref<GameObject> loadingChild;
-    Ref<Text> text;
+    platform::Ref<platform::GameObject> loadingChild;
+    platform::Ref<platform::Text> text;
 
     void Show();
     void SetText(const std::string& msg);

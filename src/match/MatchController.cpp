@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
+using namespace platform;
+
 bool MatchController::Claim() {
     if (GameState::currentMode() != mode()) {
         setEnabled(false);

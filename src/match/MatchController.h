@@ -12,7 +12,10 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
+
 class LoadingGameCanvasInGame;
 
 class MatchController : public MatchControllerBase {
@@ -21,19 +24,19 @@ public:
     static MatchController* Current() { return current_.get(); }
 
     // Scene data.
-    Ref<Text> scoreText;  // "Kills: N"
+    platform::Ref<platform::Text> scoreText;  // "Kills: N"
     std::vector<int> scoreAddCount;
     std::vector<int> scoreAddEnemyCount;
     std::vector<int> scoreLevelCount;
     std::vector<float> cameraField;
     std::vector<float> scaleNum;
-    Ref<Text> timeShowText;  // classic: the timer; battle: "Players: N"
-    Ref<GameObject> gameOverUI;
+    platform::Ref<platform::Text> timeShowText;  // classic: the timer; battle: "Players: N"
+    platform::Ref<platform::GameObject> gameOverUI;
     int enemyCount = 12;
 
     // Run-time state.
-    std::vector<Ref<GameObject>> ePoints;
-    Ref<GameObject> player;
+    std::vector<platform::Ref<platform::GameObject>> ePoints;
+    platform::Ref<platform::GameObject> player;
     std::vector<std::string> enemyName;
     bool gameOverDO = false;
     int eatenEnemies = 0;
@@ -41,7 +44,7 @@ public:
 
     virtual GameMode mode() const = 0;
     // The live ranking's score signal of this mode.
-    virtual CallbackList<>& onScore() const = 0;
+    virtual platform::CallbackList<>& onScore() const = 0;
     virtual void gameOver() = 0;
     // A bot left the field, eaten by the player or by another bot.
     virtual void OnBotEaten() {}
@@ -61,5 +64,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline Ref<MatchController> current_;
+    static inline platform::Ref<MatchController> current_;
 };

@@ -13,5 +13,5 @@ struct MatchResult {
 };
 
 struct MatchEvents {
-    static inline CallbackList<const MatchResult&> matchEnded;
+    static inline platform::CallbackList<const MatchResult&> matchEnded;
 };

@@ -14,6 +14,8 @@
 #include "platform/system/Log.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 std::vector<std::string> MatchSetup::LoadNicknames() {
     std::vector<std::string> out;
     if (auto text = Resources::LoadText("nicknames")) {

@@ -10,7 +10,9 @@
 #include "platform/engine/Random.h"
 
 class MatchController;
+namespace platform {
 class Text;
+}  // namespace platform
 
 class MatchSetup {
 public:
@@ -32,18 +34,18 @@ public:
     // A uniformly drawn entry of a non-empty list.
     template <typename T>
     static std::size_t Pick(const std::vector<T>& list) {
-        return static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())));
+        return static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(list.size())));
     }
 
     // The player at a point, carrying the controller's score tables.
-    static GameObject* SpawnPlayer(const MatchController& c, Vec3 at);
+    static platform::GameObject* SpawnPlayer(const MatchController& c, platform::Vec3 at);
     // One of the ten bot templates, drawn uniformly, with the score tables.
-    static GameObject* SpawnBot(const MatchController& c, Vec3 at);
+    static platform::GameObject* SpawnBot(const MatchController& c, platform::Vec3 at);
 
     // The end of a match, both modes alike: the player stops (controller off,
     // no more scoring), the game-over screen opens, the score is shown and
     // credited, and the timer or counter text goes. Returns the score.
-    static int CloseMatch(MatchController& controller, Text* counter);
+    static int CloseMatch(MatchController& controller, platform::Text* counter);
     // Adds this match's kills and props to the lifetime counters.
     static void StoreCounters(int eatenEnemies, int eatenObjects);
 

@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 
+using namespace platform;
+
 void MinimapCamera::Update() {
     playerControl* p = player.get();
     if (!p) return;

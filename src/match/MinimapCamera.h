@@ -3,16 +3,19 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Camera;
+}  // namespace platform
+
 class playerControl;
 
-class MinimapCamera : public Component {
+class MinimapCamera : public platform::Component {
 public:
     static constexpr int kStartSize = 20;
     static constexpr int kGrowthPerLevel = 5;
 
-    Ref<Camera> camera;  // orthographic
-    static inline Ref<playerControl> player;
+    platform::Ref<platform::Camera> camera;  // orthographic
+    static inline platform::Ref<playerControl> player;
     static inline int cameraSize = kStartSize;
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 ObjHolder* ObjHolder::Get() {
     if (ObjHolder* h = Instance.get(); h && !h->destroyRequested()) return h;
     if (GameObject* go = GameObject::Find("ObjHolder")) {

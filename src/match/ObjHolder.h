@@ -8,23 +8,23 @@
 #include "match/TargetIndex.h"
 #include "platform/engine/Component.h"
 
-class ObjHolder : public Component {
+class ObjHolder : public platform::Component {
 public:
-    static inline Ref<ObjHolder> Instance;
+    static inline platform::Ref<ObjHolder> Instance;
     // The smoke puff made where a prop is eaten: a spawn template's name.
     std::string smoke = "smoke_fx";
 
     // The holder: Instance, or the object named "ObjHolder" when this runs
     // before the holder woke up.
     static ObjHolder* Get();
-    static Transform* Holder();
+    static platform::Transform* Holder();
 
     // The bots' target search over the children (see TargetIndex); before this
     // component wakes up it walks them all.
-    GameObject* FindTarget(Vec3 me, int level);
+    platform::GameObject* FindTarget(platform::Vec3 me, int level);
     // What a look over a rectangle of the ground must see (TargetIndex::CollectNear);
     // false before this component wakes up, when a look walks the children.
-    bool CollectNear(Vec2 lo, Vec2 hi, std::vector<Transform*>& out);
+    bool CollectNear(platform::Vec2 lo, platform::Vec2 hi, std::vector<platform::Transform*>& out);
 
 protected:
     void Awake() override;

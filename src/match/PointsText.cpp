@@ -5,6 +5,8 @@
 #include "platform/ui/Text.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 void PointsText::OnEnable() {
     if (!pointsText) pointsText = GetComponent<Text>();
     CurrencyController::OnMoneyChanged.Add(Delegate<>::Bind<&PointsText::UpdatePoints>(this));

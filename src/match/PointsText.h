@@ -2,11 +2,13 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
-class PointsText : public Component {
+class PointsText : public platform::Component {
 public:
-    Ref<Text> pointsText;  // unset: the text on this object
+    platform::Ref<platform::Text> pointsText;  // unset: the text on this object
 
     void UpdatePoints();
 

@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 
+using namespace platform;
+
 void QuitGame::ShowQuitPanel() {
     if (quitPanel) quitPanel->SetActive(true);
 }

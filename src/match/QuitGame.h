@@ -2,10 +2,10 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-class QuitGame : public Component {
+class QuitGame : public platform::Component {
 public:
-    static inline Ref<QuitGame> Instance;
-    Ref<GameObject> quitPanel;
+    static inline platform::Ref<QuitGame> Instance;
+    platform::Ref<platform::GameObject> quitPanel;
 
     void ShowQuitPanel();
     void HideQuitPanel();

@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 namespace {
 bool Gone(const Ref<Player>& p) { return !p || p->destroyRequested(); }
 

@@ -11,21 +11,24 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
-class RankingBoard : public Component {
+class RankingBoard : public platform::Component {
 public:
     // Every character registered in this match, in ranking order after each
     // update. Destroyed characters stay until the next update removes them.
-    std::vector<Ref<Player>> players;
+    std::vector<platform::Ref<Player>> players;
 
-    Ref<Text> firstPlayer, secondPlayer, thirdPlayer;  // each on a background image (its parent)
-    Color firstColor, secondColor, thirdColor;         // as found at creation
-    Color firstTextColor, secondTextColor, thirdTextColor;
-    Ref<Text> humanPlayer;  // the player's place line; its parent shows only when used
-    Color playerLabelColor{1.0f, 0.85f, 0.2f, 1};
-    Color playerTextColor = Color::White();
-    Ref<Player> player;
+    platform::Ref<platform::Text> firstPlayer, secondPlayer,
+        thirdPlayer;                                      // each on a background image (its parent)
+    platform::Color firstColor, secondColor, thirdColor;  // as found at creation
+    platform::Color firstTextColor, secondTextColor, thirdTextColor;
+    platform::Ref<platform::Text> humanPlayer;  // the player's place line; its parent shows only when used
+    platform::Color playerLabelColor{1.0f, 0.85f, 0.2f, 1};
+    platform::Color playerTextColor = platform::Color::White();
+    platform::Ref<Player> player;
     int playerPos = 0;  // the player's index as found by the last update
 
     // The ranking of the match being played (the one of the stored mode).
@@ -41,14 +44,15 @@ public:
 protected:
     // At creation: off unless the match is of `mode`; otherwise listens to
     // `onScore` and draws the empty panel. Returns whether it stays on.
-    bool Open(GameMode mode, CallbackList<>& onScore);
-    void Close(CallbackList<>& onScore);
+    bool Open(GameMode mode, platform::CallbackList<>& onScore);
+    void Close(platform::CallbackList<>& onScore);
     // Called once the first line is written for a non-empty list.
     virtual void AfterFirstLine(const Player&) {}
     void RemoveDestroyed();
 
 private:
-    void WriteLine(Text* line, int place, const Player* who, const Color& back, const Color& textColor);
+    void WriteLine(platform::Text* line, int place, const Player* who, const platform::Color& back,
+                   const platform::Color& textColor);
     std::string scratch_;
-    static inline Ref<RankingBoard> current_;
+    static inline platform::Ref<RankingBoard> current_;
 };

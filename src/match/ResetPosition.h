@@ -4,7 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
-class ResetPosition : public Component {
+class ResetPosition : public platform::Component {
 protected:
     void LateUpdate() override { transform()->setLocalPosition({0, 0, 0}); }
 };

@@ -13,6 +13,8 @@
 #include "progression/quests/DailyQuestsMultiplyWindow.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 using Halvorn::Ads::Advertising;
 using Halvorn::Fire::Settings::AdvertisingSettings;
 

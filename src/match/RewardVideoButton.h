@@ -7,17 +7,19 @@
 #include "platform/engine/Component.h"
 
 class RewardedVideoStatement;
+namespace platform {
 class Text;
+}  // namespace platform
 
-class RewardVideoButton : public Component {
+class RewardVideoButton : public platform::Component {
 public:
     static constexpr float kCountStepSeconds = 0.02f;  // real time
     static constexpr int kCountStep = 3;
 
     int score = 0;            // the reward being multiplied (set by whoever opens the offer)
     int scoreMultiplier = 1;  // after a reward: how many times more the score was credited
-    Ref<RewardedVideoStatement> statement;
-    Ref<Text> finalScore;
+    platform::Ref<RewardedVideoStatement> statement;
+    platform::Ref<platform::Text> finalScore;
     std::string whichScore = "game";  // what the button's press passes on
 
     int credited = 0;  // points this offer credited
@@ -39,7 +41,7 @@ private:
     void OnVideoClosed();
     void OnVideoShow();
     void StopListening();
-    Routine CountUp(int target, int shownMultiplier);
+    platform::Routine CountUp(int target, int shownMultiplier);
     RewardedVideoStatement* Notice() const;
 
     bool awaitingReward_ = false;  // our video is on screen

@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 void RewardedVideoStatement::Inititialize() {
     if (!instance) instance = this;
 }

@@ -6,12 +6,12 @@
 
 enum class RewardStatement : std::int32_t { Successed = 0, Failed = 1 };
 
-class RewardedVideoStatement : public Component {
+class RewardedVideoStatement : public platform::Component {
 public:
-    static inline Ref<RewardedVideoStatement> instance;  // the first notice made
+    static inline platform::Ref<RewardedVideoStatement> instance;  // the first notice made
 
-    Ref<GameObject> succesedStatement;
-    Ref<GameObject> failedStatement;
+    platform::Ref<platform::GameObject> succesedStatement;
+    platform::Ref<platform::GameObject> failedStatement;
 
     // Shows the notice with the part for the kind; a value outside the kinds hides it.
     void EnableRewardedStatement(RewardStatement kind);

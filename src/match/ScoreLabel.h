@@ -2,14 +2,16 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Text;
 class Image;
+}  // namespace platform
 
-class ScoreLabel : public Component {
+class ScoreLabel : public platform::Component {
 public:
-    Ref<Text> placeText;
-    Ref<Text> scoreText;
-    Ref<Text> playerText;
-    Ref<Image> back1;
-    Ref<Image> back2;
+    platform::Ref<platform::Text> placeText;
+    platform::Ref<platform::Text> scoreText;
+    platform::Ref<platform::Text> playerText;
+    platform::Ref<platform::Image> back1;
+    platform::Ref<platform::Image> back2;
 };

@@ -10,6 +10,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 
+using namespace platform;
+
 namespace {
 constexpr float kCell = 8.0f;  // about 16 props a cell at the maps' density
 constexpr std::uint32_t kBuckets = 8192;

@@ -18,10 +18,12 @@
 #include "platform/engine/ChildWatcher.h"
 #include "platform/engine/Math.h"
 
+namespace platform {
 class GameObject;
 class Transform;
+}  // namespace platform
 
-class TargetIndex : public ChildWatcher {
+class TargetIndex : public platform::ChildWatcher {
 public:
     TargetIndex() = default;
     ~TargetIndex() { Unwatch(); }
@@ -29,24 +31,24 @@ public:
     TargetIndex& operator=(const TargetIndex&) = delete;
 
     // Starts watching the children of `holder` (and builds from them) or stops.
-    void Watch(Transform* holder);
+    void Watch(platform::Transform* holder);
     void Unwatch();
     // The holder while this index is the one it tells about its children.
-    Transform* watched() const;
+    platform::Transform* watched() const;
 
     // The search as a bot of `level` at `me` runs it: the result, or null.
-    GameObject* FindClosest(Vec3 me, int level);
+    platform::GameObject* FindClosest(platform::Vec3 me, int level);
     // The same search by walking every child of `holder`.
-    static GameObject* WalkAll(const Transform& holder, Vec3 me, int level);
+    static platform::GameObject* WalkAll(const platform::Transform& holder, platform::Vec3 me, int level);
 
     // The children a look over the rectangle `lo`..`hi` (x and z) must see, in
     // child order: every child tagged "obj" or "enemy" that stands in it, and
     // some that do not (props by whole cells; bots and props off the map or far
     // out always). False, with `out` empty, when this index is not watching.
-    bool CollectNear(Vec2 lo, Vec2 hi, std::vector<Transform*>& out);
+    bool CollectNear(platform::Vec2 lo, platform::Vec2 hi, std::vector<platform::Transform*>& out);
 
-    void ChildChanged(Transform& child) override;
-    void ChildRemoved(Transform& child) override;
+    void ChildChanged(platform::Transform& child) override;
+    void ChildRemoved(platform::Transform& child) override;
 
 private:
     // Stray: tagged "obj" but off the map (falling, thrown up); no search of
@@ -55,13 +57,13 @@ private:
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
     struct Entry {
-        Transform* transform = nullptr;
+        platform::Transform* transform = nullptr;
         std::uint32_t generation = 0;
         std::uint32_t order = 0;  // place in child order: later children have larger numbers
         Kind kind = Kind::Other;
         bool dirty = false;
         bool live = false;
-        Vec3 at{0, 0, 0};  // where the walk reads it, for props
+        platform::Vec3 at{0, 0, 0};  // where the walk reads it, for props
         std::int32_t cx = 0, cz = 0;
         std::uint32_t bucket = kNone, inList = kNone;
         std::uint32_t prev = kNone, next = kNone;  // props: neighbours in the bucket's chain
@@ -69,23 +71,23 @@ private:
     struct Best;
 
     void Rebuild();
-    void Reserve(const std::vector<Transform*>& children);
+    void Reserve(const std::vector<platform::Transform*>& children);
     void Sync();
-    void AddEntry(Transform& child);
+    void AddEntry(platform::Transform& child);
     void Classify(std::uint32_t e);
     void Leave(std::uint32_t e);
     void Join(std::uint32_t e);
     void MarkDirty(std::uint32_t e);
-    std::uint32_t EntryOf(const Transform& child) const;
-    Vec3 Where(const Transform& child) const;
-    void Consider(std::uint32_t e, Vec3 me, int level, Best& best) const;
-    void SearchGrid(Vec3 me, int level, Best& best) const;
+    std::uint32_t EntryOf(const platform::Transform& child) const;
+    platform::Vec3 Where(const platform::Transform& child) const;
+    void Consider(std::uint32_t e, platform::Vec3 me, int level, Best& best) const;
+    void SearchGrid(platform::Vec3 me, int level, Best& best) const;
 
     // Prefix counts of props on the map by order number.
     void CountAdd(std::uint32_t order, int delta);
     std::uint32_t CountUpTo(std::uint32_t order) const;
 
-    Transform* holder_ = nullptr;
+    platform::Transform* holder_ = nullptr;
     bool stale_ = true;
     bool plain_ = false;  // holder at the origin, unturned, unscaled: local positions are world ones
     std::uint64_t holderStamp_ = 0;

@@ -3,6 +3,8 @@
 #include "match/enemy.h"
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 void Visibility::Start() { enemy = GetComponentInParent<::enemy>(); }
 
 void Visibility::OnMessage(std::string_view message) {

@@ -5,9 +5,9 @@
 
 class enemy;
 
-class Visibility : public Component {
+class Visibility : public platform::Component {
 public:
-    Ref<::enemy> enemy;  // found among the renderer's parents
+    platform::Ref<::enemy> enemy;  // found among the renderer's parents
 
 protected:
     void Start() override;

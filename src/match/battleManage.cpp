@@ -16,6 +16,8 @@
 #include "platform/system/Log.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 void battleManage::Awake() {
     if (!Claim()) return;
     Instance = this;

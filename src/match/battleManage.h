@@ -11,12 +11,12 @@ public:
     battleManage() { enemyCount = 9; }
 
     // Run-time state.
-    static inline Ref<battleManage> Instance;
+    static inline platform::Ref<battleManage> Instance;
     std::vector<bool> usedSpawns;
     int enemyLeft = 0;
 
     GameMode mode() const override { return GameMode::battle; }
-    CallbackList<>& onScore() const override;
+    platform::CallbackList<>& onScore() const override;
     void gameOver() override;
     void OnBotEaten() override { --enemyLeft; }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/Text.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 void bestScore::showScore() {
     if (scoreText) scoreText->text = NumberFormat::FormatGrouped(score, Culture::RuRU);
     const int best = PlayerPrefs::GetInt(kBestScoreKey, 0);

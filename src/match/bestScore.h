@@ -4,15 +4,17 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
-class bestScore : public Component {
+class bestScore : public platform::Component {
 public:
     static constexpr std::string_view kBestScoreKey = "bestScore";
     static constexpr std::string_view kTotalScoreKey = "totalScore";
 
-    Ref<Text> scoreText;
-    Ref<Text> bestScoreText;
+    platform::Ref<platform::Text> scoreText;
+    platform::Ref<platform::Text> bestScoreText;
     int score = 0;
 
     void showScore();

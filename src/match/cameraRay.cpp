@@ -9,6 +9,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 
+using namespace platform;
+
 namespace {
 void Tint(MeshRenderer& r, float alpha) {
     if (r.material.HasProperty("_Color"))

@@ -7,20 +7,20 @@
 #include "platform/engine/Component.h"
 #include "platform/physics/RaycastHit.h"
 
-class cameraRay : public Component {
+class cameraRay : public platform::Component {
 public:
     static constexpr float kFadedAlpha = 0.2f;
 
-    Ref<GameObject> hitObj;  // the object faded now
+    platform::Ref<platform::GameObject> hitObj;  // the object faded now
 
     // Sets the alpha of "_Color" on every material of the object (and, when
     // it has children, of its whole tree), keeping the colour.
-    static void SetAlpha(GameObject& go, float alpha);
+    static void SetAlpha(platform::GameObject& go, float alpha);
 
 protected:
     void Awake() override { hits_.reserve(32); }  // a ray meets a few props and walls at most
     void FixedUpdate() override;
 
 private:
-    std::vector<RaycastHit> hits_;  // kept from step to step: a steady step allocates nothing
+    std::vector<platform::RaycastHit> hits_;  // kept from step to step: a steady step allocates nothing
 };

@@ -31,6 +31,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 using Halvorn::Fire::Settings::TestSettings;
 

@@ -9,11 +9,14 @@
 #include "game/Player.h"
 #include "platform/engine/Math.h"
 
+namespace platform {
 class Animator;
 class MeshRenderer;
 class Text;
 class Image;
 class Canvas;
+}  // namespace platform
+
 class playerControl;
 
 class enemy : public Player {
@@ -36,34 +39,34 @@ public:
 
     // Template data.
     float speed = 4.0f;  // units per game second, before the start-up draw
-    Ref<Animator> animator;
+    platform::Ref<platform::Animator> animator;
     std::string arrowTemplate = "arrow";
-    Ref<MeshRenderer> colorQuad;
+    platform::Ref<platform::MeshRenderer> colorQuad;
     int players = 1 << 8;      // layers of characters, for the threat sweep
     int boundaries = 1 << 10;  // layers of walls, for the escape steering
     // The mouth trigger; when set, it is open only for a moment after a grab,
     // so a prop another bot grabbed, maybe above this bot's level, cannot
     // fall into it while this bot has not grabbed anything.
-    Ref<Collider> mouth;
+    platform::Ref<platform::Collider> mouth;
 
     // Run-time state.
     int scoreLevel = 0;
     float speedTemp = 0;
     float scaleNumTemp = 1, veclityScale = 0;
     bool scaleChangeDO = false;
-    Ref<GameObject> objToGet;
-    Ref<GameObject> closest;
+    platform::Ref<platform::GameObject> objToGet;
+    platform::Ref<platform::GameObject> closest;
     int objLevel = 0;
-    Ref<playerControl> player;
+    platform::Ref<playerControl> player;
     bool chasePlayer = false;
     bool justChasedPlayer = false;
     bool standByDO = false;
     bool visible = false;
     int currentAI = DefaultAI;
     bool isBeingChased = false;
-    Ref<GameObject> threat;
-    Ref<GameObject> arrow;
-    Ref<GameObject> arrowCanvas;
+    platform::Ref<platform::GameObject> threat;
+    platform::Ref<platform::GameObject> arrow;
+    platform::Ref<platform::GameObject> arrowCanvas;
 
     void scoreAdd();
     void JustChasedPlayer() { justChasedPlayer = false; }
@@ -73,7 +76,7 @@ public:
     // One sweep of the threat check (AI kind 1).
     void CheckThreats();
     // Where to run from `threat`, walls considered (AI kind 1).
-    Vec3 EscapeTarget() const;
+    platform::Vec3 EscapeTarget() const;
     // Whether a reset of justChasedPlayer is pending, and when.
     double resetAt() const { return resetAt_; }
 
@@ -81,29 +84,29 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerStay(Collider& other) override;
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerStay(platform::Collider& other) override;
     void OnDestroy() override;
 
 private:
     void ScheduleReset();
-    void SteerTowards(Vec3 target);
+    void SteerTowards(platform::Vec3 target);
     void Hunt();
     void UpdateArrow();
     void MakeArrow();
-    void Contact(Collider& other);
+    void Contact(platform::Collider& other);
     void Eat(enemy& prey);
     void RaiseOnScore() const;
-    Routine GiveUp();
-    Routine ThreatLoop();
-    Routine SpeedAfterGrab();
+    platform::Routine GiveUp();
+    platform::Routine ThreatLoop();
+    platform::Routine SpeedAfterGrab();
 
     void OpenMouth();
     void CloseMouth();
 
     double resetAt_ = -1;        // game time of the pending JustChasedPlayer; < 0 none
     double mouthClosesAt_ = -1;  // game time the open mouth shuts; < 0 shut
-    Ref<Image> arrowImage_;
-    Ref<Text> arrowText_;
-    Ref<Canvas> arrowCanvasLook_;  // the canvas component of arrowCanvas, looked up once
+    platform::Ref<platform::Image> arrowImage_;
+    platform::Ref<platform::Text> arrowText_;
+    platform::Ref<platform::Canvas> arrowCanvasLook_;  // the canvas component of arrowCanvas, looked up once
 };

@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
+using namespace platform;
+
 void existTime::Update() {
     // Start times the first life; an effect lent again is timed from the
     // frame after it was lent, when a fresh one's Start would run.

@@ -4,7 +4,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-class existTime : public Component {
+class existTime : public platform::Component {
 public:
     float eTime = 2;
 

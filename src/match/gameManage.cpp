@@ -28,6 +28,8 @@
 #include "platform/ui/Text.h"
 #include "progression/menu/MenuButtons.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 
 namespace {

@@ -10,15 +10,15 @@ public:
     // Scene data.
     float timeGame = 120;
     float createEnemyAgainCD = 5;
-    Ref<GameObject> timeLastUI;
+    platform::Ref<platform::GameObject> timeLastUI;
 
     // Run-time state.
-    static inline Ref<gameManage> Instance;
+    static inline platform::Ref<gameManage> Instance;
     double timeTemp = 0;
     float textTime = 0;  // seconds left on the match clock
 
     GameMode mode() const override { return GameMode::normal; }
-    CallbackList<>& onScore() const override;
+    platform::CallbackList<>& onScore() const override;
     void gameOver() override;
     void AddTimeBonus(float seconds) override { textTime += seconds; }
 
@@ -32,6 +32,6 @@ protected:
     void FixedUpdate() override;
 
 private:
-    GameObject* SpawnBot(GameObject* point);
+    platform::GameObject* SpawnBot(platform::GameObject* point);
     void ShowTimer();
 };

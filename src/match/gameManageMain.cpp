@@ -6,6 +6,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/InputField.h"
 
+using namespace platform;
+
 void gameManageMain::Start() {
     // Score 0 here: the menu shows the stored best and credits nothing.
     if (auto* best = GetComponent<bestScore>()) best->showScore();

@@ -4,13 +4,15 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 class InputField;
+}  // namespace platform
 
-class gameManageMain : public Component {
+class gameManageMain : public platform::Component {
 public:
     static constexpr std::string_view kYourNameKey = "yourName";
 
-    Ref<InputField> yourNameText;
+    platform::Ref<platform::InputField> yourNameText;
 
     void btnStart();
 

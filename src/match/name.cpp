@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/WorldText.h"
 
+using namespace platform;
+
 Color name::GetColor() {
     // An empty list has no colour to hand out: keep the current one rather
     // than index past the end.

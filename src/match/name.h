@@ -7,15 +7,15 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
-class name : public Component {
+class name : public platform::Component {
 public:
-    Ref<GameObject> parentObj;  // the character it follows
-    std::vector<Color> colorList;
-    Color nameColor = Color::White();
+    platform::Ref<platform::GameObject> parentObj;  // the character it follows
+    std::vector<platform::Color> colorList;
+    platform::Color nameColor = platform::Color::White();
     // Never reset during a run: labels keep cycling across matches.
     static inline int LastColorID = 0;
 
-    Color GetColor();
+    platform::Color GetColor();
     void Initalize();
 
 protected:

@@ -14,6 +14,8 @@
 #include "progression/stats/DataPrefs.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 
 void objScore::Start() {

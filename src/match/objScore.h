@@ -9,7 +9,7 @@
 class playerControl;
 class enemy;
 
-class objScore : public Component {
+class objScore : public platform::Component {
 public:
     static constexpr int kEdibleLayer = 9;
     static constexpr int kHiddenLayer = 1;
@@ -22,9 +22,9 @@ public:
 
     int objLevel = 0;
     ObjectType objectType = ObjectType::People;
-    Vec3 pos{0, 0, 0};
-    Vec3 rot{0, 0, 0};
-    Ref<playerControl> pc;
+    platform::Vec3 pos{0, 0, 0};
+    platform::Vec3 rot{0, 0, 0};
+    platform::Ref<playerControl> pc;
 
     // Between being eaten and coming back.
     bool away() const { return away_; }
@@ -39,7 +39,7 @@ public:
 
 protected:
     void Start() override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(platform::Collider& other) override;
 
 private:
     void MakeSmoke();
@@ -47,10 +47,10 @@ private:
     // The way back, as stages of one timed call: props are eaten by the
     // thousand and stay away for most of a match.
     enum ReturnStage : int { kMissCheck, kSettle, kBack };
-    static float ReturnStep(Component& self, int& stage);
+    static float ReturnStep(platform::Component& self, int& stage);
     float Return(int& stage);
     void ComeBack();
     bool away_ = false;
     bool grabbed_ = false;
-    Ref<const enemy> grabber_;
+    platform::Ref<const enemy> grabber_;
 };

@@ -34,6 +34,8 @@
 #include "platform/ui/UIRect.h"
 #include "progression/heroes/CharacterSelector.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 
 namespace {

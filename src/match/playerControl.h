@@ -8,6 +8,7 @@
 
 #include "game/Player.h"
 
+namespace platform {
 class Animator;
 class AudioSource;
 class Camera;
@@ -16,6 +17,7 @@ class MeshRenderer;
 class Slider;
 class SoundPlayer;
 class Text;
+}  // namespace platform
 
 class playerControl : public Player {
 public:
@@ -32,9 +34,9 @@ public:
 
     // Template data.
     float GodModeTime = 3.0f;  // game seconds during which bots do not start hunting
-    Ref<Slider> expSlider;
-    Ref<GameObject> levelUpParticles;
-    Ref<MeshRenderer> colorQuad;
+    platform::Ref<platform::Slider> expSlider;
+    platform::Ref<platform::GameObject> levelUpParticles;
+    platform::Ref<platform::MeshRenderer> colorQuad;
 
     // Run-time state.
     int scoreLevel = 0;
@@ -48,13 +50,13 @@ public:
     bool cameraChangeDO = false, scaleChangeDO = false;
     float veclity = 0, veclityScale = 0;
     float scaleNumTemp = 1;
-    Ref<GameObject> heroModel;
-    Ref<Animator> animator;
-    Ref<AudioSource> audioSource;
-    Ref<Camera> playerCamera;
-    Ref<Joystick> controller;
-    Ref<Text> scoreAddText;
-    Ref<SoundPlayer> sr;
+    platform::Ref<platform::GameObject> heroModel;
+    platform::Ref<platform::Animator> animator;
+    platform::Ref<platform::AudioSource> audioSource;
+    platform::Ref<platform::Camera> playerCamera;
+    platform::Ref<platform::Joystick> controller;
+    platform::Ref<platform::Text> scoreAddText;
+    platform::Ref<platform::SoundPlayer> sr;
 
     void scoreAdd();
     void scoreAddEnemy();
@@ -70,14 +72,14 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerStay(Collider& other) override;
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerStay(platform::Collider& other) override;
 
 private:
     void ShowPopup(int points);
-    void Contact(Collider& other);
+    void Contact(platform::Collider& other);
     void BeEaten();
-    Routine GracePeriod();
+    platform::Routine GracePeriod();
     int MatchKills() const;
     void ShowKills() const;
     std::string popupText_;

@@ -4,6 +4,8 @@
 #include "progression/stats/DataPrefs.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 void EnemyData::OnMessage(std::string_view message) {
     if (message != "YouAreEaten") return;
     DataPrefs::OnEnemyEaten(dinoType);

@@ -4,7 +4,7 @@
 #include "game/GameEnums.h"
 #include "platform/engine/Component.h"
 
-class EnemyData : public Component {
+class EnemyData : public platform::Component {
 public:
     DinoType dinoType = DinoType::Drinker;  // template data
 

@@ -17,6 +17,8 @@
 #include "progression/wallet/CurrencyController.h"
 #include "progression/wallet/Prefs.h"
 
+using namespace platform;
+
 namespace {
 using nlohmann::ordered_json;
 

@@ -6,6 +6,8 @@
 #include "progression/stats/GamePlayDataCollector.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 GameObject* ProgressionServices::CreatePersistent() {
     if (CharacterSelector::Instance()) return nullptr;
     Engine::ConstructionScope scope;

@@ -5,10 +5,12 @@
 // match scenes then find everything through the instances.
 #pragma once
 
+namespace platform {
 class GameObject;
+}  // namespace platform
 
 class ProgressionServices {
 public:
     // Creates the object unless a selector already exists; returns it (or null).
-    static GameObject* CreatePersistent();
+    static platform::GameObject* CreatePersistent();
 };

@@ -42,6 +42,8 @@
 #include "support/FakeAdSdk.h"
 #include "support/FakeGameServices.h"
 
+using namespace platform;
+
 namespace {
 using Strings = std::vector<std::string>;
 

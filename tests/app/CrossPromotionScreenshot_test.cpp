@@ -18,6 +18,8 @@
 #include "support/Programs.h"
 #include "support/TestMedia.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

@@ -17,6 +17,8 @@
 #include "app/menu/MenuWidgets.h"
 #include "support/Programs.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 constexpr int kWidth = 640, kHeight = 360;

@@ -12,6 +12,8 @@
 #include "platform/engine/Resources.h"
 #include "support/Programs.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

@@ -25,6 +25,8 @@
 #include "support/EngineFixture.h"
 #include "support/Programs.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

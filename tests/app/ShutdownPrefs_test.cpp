@@ -11,6 +11,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "support/Programs.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

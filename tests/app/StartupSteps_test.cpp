@@ -16,6 +16,8 @@
 #include "platform/system/Log.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core;
 
 class StartupStepsTest : public EngineFixture {

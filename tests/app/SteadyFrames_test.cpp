@@ -9,6 +9,8 @@
 #include "platform/engine/SceneManager.h"
 #include "support/MatchHarness.h"
 
+using namespace platform;
+
 namespace {
 // One whole match; the quiet frames that allocated, as " frame (allocations)".
 std::string Play(MatchHarness& match, std::uint64_t seed) {

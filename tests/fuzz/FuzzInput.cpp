@@ -8,6 +8,8 @@
 
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 void QuietLog() { Log::SetEcho(false); }
 
 std::filesystem::path FuzzFolder() {

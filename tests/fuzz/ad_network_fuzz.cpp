@@ -5,6 +5,8 @@
 #include "FuzzInput.h"
 #include "platform/sdk/local/ads/LocalAdNetworkSettings.h"
 
+using namespace platform;
+
 namespace {
 bool Within(double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 }  // namespace

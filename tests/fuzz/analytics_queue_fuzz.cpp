@@ -10,6 +10,8 @@
 #include "platform/sdk/local/fire/DurableAnalytics.h"
 #include "platform/system/DataFile.h"
 
+using namespace platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path folder = (QuietLog(), FuzzScratchFolder("analytics"));
     static HttpClient client;

@@ -4,6 +4,8 @@
 #include "FuzzInput.h"
 #include "framework/crosspromotion/GameCollectionFile.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::CrossPromotion;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

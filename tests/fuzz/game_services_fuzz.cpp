@@ -5,6 +5,8 @@
 #include "platform/sdk/local/gameservices/LocalServiceSettings.h"
 #include "platform/sdk/local/gameservices/ServiceConsole.h"
 
+using namespace platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (QuietLog(), true);
     (void)quiet;

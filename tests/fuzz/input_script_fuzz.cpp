@@ -6,6 +6,8 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 
+using namespace platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (QuietLog(), true);
     (void)quiet;

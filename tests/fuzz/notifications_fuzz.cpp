@@ -6,6 +6,8 @@
 #include "FuzzInput.h"
 #include "platform/sdk/local/LocalNotificationStore.h"
 
+using namespace platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path folder = [] {
         QuietLog();

@@ -7,6 +7,8 @@
 #include "FuzzInput.h"
 #include "platform/prefs/PrefStore.h"
 
+using namespace platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fs = std::filesystem;
     static const fs::path folder = [] {

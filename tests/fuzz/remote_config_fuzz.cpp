@@ -11,6 +11,8 @@
 #include "platform/sdk/local/fire/HttpRemoteConfig.h"
 #include "platform/system/BoundedJson.h"
 
+using namespace platform;
+
 namespace {
 // Only a whole decimal 32-bit integer is handed on, and it is that integer.
 void ReadPushIntegers(const std::map<std::string, std::string>& values) {

@@ -3,6 +3,8 @@
 #include "FuzzInput.h"
 #include "framework/fire/settings/GameSettings.h"
 
+using namespace platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (QuietLog(), true);
     (void)quiet;

@@ -5,6 +5,8 @@
 #include "game/GameStateManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::AdvertisingSettings;
 using qendo::AdvertisingEventsListener;
 

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 using Halvorn::Fire::Settings::GameSettings;
 

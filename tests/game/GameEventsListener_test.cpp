@@ -8,6 +8,8 @@
 #include "platform/engine/SceneManager.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 
 class Recorder : public qendo::GameEventsListener {

@@ -19,23 +19,23 @@ protected:
         MatchFixture::SetUp();
         Halvorn::Fire::Settings::TestSettings::instance->CurrentAiID = 0;
         for (int k = 0; k < 10; ++k)
-            Resources::RegisterTemplate("enemy" + std::to_string(k),
-                                        [] { return BuildCharacter<enemy>("enemy", "enemy"); });
-        Resources::RegisterTemplate("Player",
-                                    [] { return BuildCharacter<playerControl>("Player", "Player"); });
+            platform::Resources::RegisterTemplate("enemy" + std::to_string(k),
+                                                  [] { return BuildCharacter<enemy>("enemy", "enemy"); });
+        platform::Resources::RegisterTemplate(
+            "Player", [] { return BuildCharacter<playerControl>("Player", "Player"); });
     }
 
     template <typename T>
-    static GameObject* BuildCharacter(const char* name, const char* tag) {
-        auto* go = GameObject::Create(name);
+    static platform::GameObject* BuildCharacter(const char* name, const char* tag) {
+        auto* go = platform::GameObject::Create(name);
         go->setTag(tag);
         go->setLayer(8);
-        auto* body = go->AddComponent<SphereCollider>();
+        auto* body = go->AddComponent<platform::SphereCollider>();
         body->setIsTrigger(true);
         body->setCenter({0, 0.5f, 0});
-        auto* mouth = GameObject::Create("mouth", go->transform());
+        auto* mouth = platform::GameObject::Create("mouth", go->transform());
         mouth->setTag("score");
-        auto* m = mouth->AddComponent<SphereCollider>();
+        auto* m = mouth->AddComponent<platform::SphereCollider>();
         m->setIsTrigger(true);
         m->setRadius(0.3f);
         m->setCenter({0, 0.3f, 0});
@@ -43,23 +43,23 @@ protected:
         return go;
     }
 
-    GameObject* Ground() {
-        auto* g = GameObject::Create("Ground");
+    platform::GameObject* Ground() {
+        auto* g = platform::GameObject::Create("Ground");
         g->transform()->setPosition({0, -0.5f, 0});
         g->transform()->setLocalScale({200, 1, 200});
-        g->AddComponent<BoxCollider>();
+        g->AddComponent<platform::BoxCollider>();
         return g;
     }
 
     ObjHolder* Holder() {
-        auto* go = GameObject::Create("ObjHolder");
+        auto* go = platform::GameObject::Create("ObjHolder");
         return go->AddComponent<ObjHolder>();
     }
 
     template <typename T>
-    T* Spawn(const char* name, Vec3 at, int level = 0, float scale = 1) {
+    T* Spawn(const char* name, platform::Vec3 at, int level = 0, float scale = 1) {
         // The first frame out of everyone's way, then into place.
-        GameObject* go = Resources::Instantiate(name, at + Vec3{1000, 0, 0});
+        platform::GameObject* go = platform::Resources::Instantiate(name, at + platform::Vec3{1000, 0, 0});
         Step();
         go->transform()->setLocalScale({scale, scale, scale});
         go->transform()->setPosition(at);
@@ -71,14 +71,14 @@ protected:
         return c;
     }
 
-    objScore* Prop(Vec3 at, int level, ObjectType type = ObjectType::People, Vec3 size = {0.4f, 0.6f, 0.4f},
-                   bool gravity = false) {
-        auto* go = GameObject::Create("prop");
-        go->transform()->setPosition(at + Vec3{0, size.y / 2, 0});
+    objScore* Prop(platform::Vec3 at, int level, ObjectType type = ObjectType::People,
+                   platform::Vec3 size = {0.4f, 0.6f, 0.4f}, bool gravity = false) {
+        auto* go = platform::GameObject::Create("prop");
+        go->transform()->setPosition(at + platform::Vec3{0, size.y / 2, 0});
         go->transform()->setLocalScale(size);
-        go->AddComponent<BoxCollider>();
-        go->AddComponent<MeshRenderer>();
-        auto* rb = go->AddComponent<Rigidbody>();
+        go->AddComponent<platform::BoxCollider>();
+        go->AddComponent<platform::MeshRenderer>();
+        auto* rb = go->AddComponent<platform::Rigidbody>();
         rb->setUseGravity(gravity);
         auto* p = go->AddComponent<objScore>();
         p->objLevel = level;
@@ -88,13 +88,13 @@ protected:
 
     // The match as if "GO!" had been shown: clock running at the match's pace.
     void SkipCountdown() {
-        for (auto* cd : FindObjectsOfType<Countdown_timer>()) cd->setEnabled(false);
+        for (auto* cd : platform::FindObjectsOfType<Countdown_timer>()) cd->setEnabled(false);
         Countdown_timer::pause = true;
-        Time::setTimeScale(1);
+        platform::Time::setTimeScale(1);
     }
 
     // Time stands still: characters keep their places, physics and updates run.
-    void Freeze() { Time::setTimeScale(0); }
+    void Freeze() { platform::Time::setTimeScale(0); }
     // One physics step's worth of frame at time scale 1.
     void PhysicsStep() { Step(1, 0.02f); }
 };

@@ -5,6 +5,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 // An effect as the content builds one: particles and a timed end.
 GameObject* BuildPuff() {

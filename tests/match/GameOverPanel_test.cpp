@@ -26,6 +26,8 @@
 #include "progression/wallet/CurrencyController.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 class GameOverPanelTest : public EngineFixture {
 protected:
     void SetUp() override {

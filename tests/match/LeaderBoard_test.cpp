@@ -4,6 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/WorldText.h"
 
+using namespace platform;
+
 class RankingTest : public CharacterFixture {
 protected:
     LeaderBoardController* board = nullptr;

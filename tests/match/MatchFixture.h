@@ -26,31 +26,32 @@ protected:
         EngineFixture::SetUp();
         assets = std::filesystem::temp_directory_path() / ("gobble-match-" + std::to_string(::getpid()));
         std::filesystem::create_directories(assets);
-        savedAssets_ = Resources::AssetsDir();
-        Resources::SetAssetsDir(assets.string());
+        savedAssets_ = platform::Resources::AssetsDir();
+        platform::Resources::SetAssetsDir(assets.string());
         WriteNicknames(40);
         RegisterGameSettingsAssets();
         Halvorn::Fire::SettingsAssets::LoadAll();
-        Resources::RegisterTemplate("Player", [] {
-            auto* go = GameObject::Create("Player");
+        platform::Resources::RegisterTemplate("Player", [] {
+            auto* go = platform::GameObject::Create("Player");
             go->setTag("Player");
             go->AddComponent<playerControl>();
             return go;
         });
         for (int k = 0; k < 10; ++k)
-            Resources::RegisterTemplate("enemy" + std::to_string(k), [k] {
-                auto* go = GameObject::Create("enemy" + std::to_string(k));
+            platform::Resources::RegisterTemplate("enemy" + std::to_string(k), [k] {
+                auto* go = platform::GameObject::Create("enemy" + std::to_string(k));
                 go->setTag("enemy");
                 go->AddComponent<enemy>();
                 return go;
             });
-        Resources::RegisterTemplate("dead_fx", [] { return GameObject::Create("dead_fx"); });
+        platform::Resources::RegisterTemplate("dead_fx",
+                                              [] { return platform::GameObject::Create("dead_fx"); });
         Countdown_timer::pause = false;
-        Time::setTimeScale(1);
+        platform::Time::setTimeScale(1);
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Resources::SetAssetsDir(savedAssets_);
+        platform::Resources::SetAssetsDir(savedAssets_);
         std::filesystem::remove_all(assets);
     }
 
@@ -62,13 +63,13 @@ protected:
     // Builds the scene objects a map scene has; returns the controller.
     gameManage* BuildMatch(int spawnPoints = 20, int bots = 8) {
         gameManage* gm = nullptr;
-        Engine::ConstructionScope scope;
+        platform::Engine::ConstructionScope scope;
         for (int i = 0; i < spawnPoints; ++i) {
-            auto* p = GameObject::Create("point" + std::to_string(i));
+            auto* p = platform::GameObject::Create("point" + std::to_string(i));
             p->setTag("enemyCreatPoint");
             p->transform()->setPosition({static_cast<float>(i), 0, 0});
         }
-        auto* go = GameObject::Create("gameManage");
+        auto* go = platform::GameObject::Create("gameManage");
         go->setTag("gameManage");
         gm = go->AddComponent<gameManage>();
         gm->enemyCount = bots;
@@ -77,13 +78,13 @@ protected:
         gm->scoreLevelCount = {10};
         gm->scaleNum = {1, 2};
         go->AddComponent<bestScore>();
-        auto* timer = GameObject::Create("timer")->AddComponent<Text>();
+        auto* timer = platform::GameObject::Create("timer")->AddComponent<platform::Text>();
         gm->timeShowText = timer;
-        auto* warn = GameObject::Create("timeLastUI");
-        GameObject::Create("timeLastText", warn->transform())->AddComponent<Text>();
+        auto* warn = platform::GameObject::Create("timeLastUI");
+        platform::GameObject::Create("timeLastText", warn->transform())->AddComponent<platform::Text>();
         warn->SetActive(false);
         gm->timeLastUI = warn;
-        auto* cd = GameObject::Create("countdown")->AddComponent<Countdown_timer>();
+        auto* cd = platform::GameObject::Create("countdown")->AddComponent<Countdown_timer>();
         cd->coutdownTime = 3;
         return gm;
     }

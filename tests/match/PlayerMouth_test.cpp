@@ -11,6 +11,8 @@
 #include "match/CharacterFixture.h"
 #include "platform/physics/CharacterController.h"
 
+using namespace platform;
+
 class PlayerMouthTest : public CharacterFixture {
 protected:
     void SetUp() override {

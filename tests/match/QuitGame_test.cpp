@@ -1,6 +1,9 @@
 #include "match/QuitGame.h"
+
 #include "platform/input/ScriptedInput.h"
 #include "support/EngineFixture.h"
+
+using namespace platform;
 
 class QuitGameTest : public EngineFixture {};
 

@@ -11,6 +11,8 @@
 
 // The indexed search must give what the walk over every child gives, and leave
 // the generator where the walk leaves it, whatever happened to the children.
+using namespace platform;
+
 class TargetIndexTest : public CharacterFixture {
 protected:
     void SetUp() override {

@@ -7,6 +7,8 @@
 #include "match/MatchEvents.h"
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 class BattleTest : public CharacterFixture {
 protected:
     battleManage* bm = nullptr;

@@ -3,6 +3,8 @@
 #include "match/CharacterFixture.h"
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 class CameraRayTest : public CharacterFixture {
 protected:
     cameraRay* ray = nullptr;

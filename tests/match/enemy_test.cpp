@@ -1,6 +1,8 @@
 #include "match/CharacterFixture.h"
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 using Halvorn::Fire::Settings::TestSettings;
 

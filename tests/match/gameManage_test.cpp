@@ -9,6 +9,8 @@
 #include "platform/engine/SceneManager.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 
 class ClassicMatchTest : public MatchFixture {};

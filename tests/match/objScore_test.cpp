@@ -3,6 +3,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "support/ParamName.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 
 class PropTest : public CharacterFixture {

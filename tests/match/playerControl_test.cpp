@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "support/ParamName.h"
 
+using namespace platform;
+
 class PlayerTest : public CharacterFixture {
 protected:
     playerControl* MakePlayer(std::vector<int> thresholds) {

@@ -15,6 +15,8 @@
 #include "progression/stats/DataPrefs.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 namespace {
 using C = GamePlayDataCollector;
 

@@ -16,25 +16,26 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GamePlayDataCollector::ResetStore();
-        Log::ClearRecent();
+        platform::Log::ClearRecent();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         GamePlayDataCollector::ResetStore();
-        PlayerPrefs::UseMemoryOnly();
-        DateTime::SetNowOverride(std::nullopt);
-        DateTime::SetOffsetOverride(std::nullopt);
+        platform::PlayerPrefs::UseMemoryOnly();
+        platform::DateTime::SetNowOverride(std::nullopt);
+        platform::DateTime::SetOffsetOverride(std::nullopt);
     }
 
     // Fixes the clock at a local wall time in a time zone `offsetHours` from UTC.
     static void PinClock(int y, int mo, int d, int h, int offsetHours) {
-        DateTime::SetOffsetOverride(std::chrono::hours(offsetHours));
-        DateTime::SetNowOverride(
-            DateTime::FromParts(y, mo, d, h, 0, 0, DateTimeKind::Utc)->AddSeconds(-3600.0 * offsetHours));
+        platform::DateTime::SetOffsetOverride(std::chrono::hours(offsetHours));
+        platform::DateTime::SetNowOverride(
+            platform::DateTime::FromParts(y, mo, d, h, 0, 0, platform::DateTimeKind::Utc)
+                ->AddSeconds(-3600.0 * offsetHours));
     }
 
-    static bool Logged(std::string_view text, Log::Level level = Log::Level::Error) {
-        for (const auto& line : Log::RecentLines())
+    static bool Logged(std::string_view text, platform::Log::Level level = platform::Log::Level::Error) {
+        for (const auto& line : platform::Log::RecentLines())
             if (line.level == level && line.message.find(text) != std::string::npos) return true;
         return false;
     }

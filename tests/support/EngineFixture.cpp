@@ -9,6 +9,8 @@
 #include "platform/render/Screen.h"
 #include "platform/video/VideoPlayer.h"
 
+using namespace platform;
+
 void EngineFixture::SetUp() {
     Engine::Get().Shutdown();
     Random::InitState(1234);

@@ -5,6 +5,8 @@
 
 #include "support/InstallBackEnd.h"
 
+using namespace platform;
+
 FakeAdSdk& FakeAdSdk::Install() {
     // Kept until the next Install: callbacks of the last test may still
     // arrive while the next one sets up.

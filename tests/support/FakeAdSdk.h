@@ -7,7 +7,7 @@
 
 #include "platform/sdk/ads/AdMediation.h"
 
-class FakeAdSdk : public AdMediation {
+class FakeAdSdk : public platform::AdMediation {
 public:
     bool interstitialReady = false;
     bool videoAvailable = false;
@@ -23,14 +23,14 @@ public:
 
     void SetConsent(bool consent) override;
     void SetMetaData(const std::string& key, const std::string& value) override;
-    void Init(const std::string& appKey, const std::vector<AdUnit>& units) override;
+    void Init(const std::string& appKey, const std::vector<platform::AdUnit>& units) override;
     void OnApplicationPause(bool paused) override;
     void LoadInterstitial() override { calls.push_back("load_interstitial"); }
     bool IsInterstitialReady() override { return interstitialReady; }
     void ShowInterstitial() override { calls.push_back("show_interstitial"); }
     bool IsRewardedVideoAvailable() override { return videoAvailable; }
     void ShowRewardedVideo() override { calls.push_back("show_rewarded_video"); }
-    void LoadBanner(const AdBannerSize& size, std::int32_t position) override;
+    void LoadBanner(const platform::AdBannerSize& size, std::int32_t position) override;
     void DisplayBanner() override { calls.push_back("display_banner"); }
     void HideBanner() override { calls.push_back("hide_banner"); }
 };

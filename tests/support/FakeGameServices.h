@@ -15,7 +15,7 @@
 #include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "support/InstallBackEnd.h"
 
-class FakeGameServices : public GameServicesPlatform {
+class FakeGameServices : public platform::GameServicesPlatform {
 public:
     bool signedIn = false;
     std::vector<std::string> calls;  // "silent sign-in", "sign-in", "progress a 100", "score b 50", ...
@@ -26,18 +26,18 @@ public:
     // until the next one or Uninstall.
     static FakeGameServices* InstallActive() {
         auto fresh = std::make_unique<FakeGameServices>();
-        InstallBackEnd<GameServicesPlatform>(&Services::gameServices, fresh.get());
+        InstallBackEnd<platform::GameServicesPlatform>(&platform::Services::gameServices, fresh.get());
         Kept() = std::move(fresh);
         Halvorn::PlayGamesServices::GameServices::Activate();
         return Kept().get();
     }
     // Back to the default; its pending answers go with it.
     static void Uninstall() {
-        InstallBackEnd<GameServicesPlatform>(&Services::gameServices, nullptr);
+        InstallBackEnd<platform::GameServicesPlatform>(&platform::Services::gameServices, nullptr);
         Kept().reset();
     }
 
-    void Initialize(const ClientConfiguration&) override { calls.push_back("initialize"); }
+    void Initialize(const platform::ClientConfiguration&) override { calls.push_back("initialize"); }
     void Authenticate(bool silent, Answer answer) override {
         calls.push_back(silent ? "silent sign-in" : "sign-in");
         pending_.push_back({std::move(answer), true});

@@ -6,8 +6,8 @@
 #include "platform/sdk/Services.h"
 
 template <class T>
-void InstallBackEnd(T* Services::*member, std::type_identity_t<T>* backEnd) {
-    Services set = CurrentServices();
+void InstallBackEnd(T* platform::Services::*member, std::type_identity_t<T>* backEnd) {
+    platform::Services set = platform::CurrentServices();
     set.*member = backEnd;
-    InstallServices(set);
+    platform::InstallServices(set);
 }

@@ -29,19 +29,20 @@ struct MatchHarness {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     MatchHarness() {
-        Log::SetEchoLevel(Log::Level::Error);
-        PlayerPrefs::UseMemoryOnly();
+        platform::Log::SetEchoLevel(platform::Log::Level::Error);
+        platform::PlayerPrefs::UseMemoryOnly();
         RegisterGameSettingsAssets();
         Halvorn::Fire::SettingsAssets::LoadAll();
         RegisterContent();
         RunStartupSteps();
         HeadlessMatches::InstallRankingProbe();
-        MatchEvents::matchEnded.Add(Delegate<const MatchResult&>::Bind<&MatchHarness::OnEnd>(this));
-        LeaderBoardController::OnScore.Add(Delegate<>::Bind<&MatchHarness::OnGain>(this));
+        MatchEvents::matchEnded.Add(platform::Delegate<const MatchResult&>::Bind<&MatchHarness::OnEnd>(this));
+        LeaderBoardController::OnScore.Add(platform::Delegate<>::Bind<&MatchHarness::OnGain>(this));
     }
     ~MatchHarness() {
-        MatchEvents::matchEnded.Remove(Delegate<const MatchResult&>::Bind<&MatchHarness::OnEnd>(this));
-        LeaderBoardController::OnScore.Remove(Delegate<>::Bind<&MatchHarness::OnGain>(this));
+        MatchEvents::matchEnded.Remove(
+            platform::Delegate<const MatchResult&>::Bind<&MatchHarness::OnEnd>(this));
+        LeaderBoardController::OnScore.Remove(platform::Delegate<>::Bind<&MatchHarness::OnGain>(this));
     }
     MatchHarness(const MatchHarness&) = delete;
     MatchHarness& operator=(const MatchHarness&) = delete;
@@ -56,15 +57,15 @@ struct MatchHarness {
     // "TimesPlayedDino" and the label colours carry over between matches.
     // The scene is the caller's to load.
     void Begin(std::uint64_t seed, bool autopilot = true) {
-        Engine::Get().Shutdown();
-        PlayerPrefs::UseMemoryOnly();
+        platform::Engine::Get().Shutdown();
+        platform::PlayerPrefs::UseMemoryOnly();
         name::LastColorID = 0;
         // The countdown's flag outlives a match: left set, the next match's
         // countdown frames (and its bots' creation) would count as play.
         Countdown_timer::pause = false;
-        Random::InitState(seed);
+        platform::Random::InitState(seed);
         GameState::setCurrentMode(GameMode::normal);
-        GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
+        platform::GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
         if (autopilot) Autopilot::Install();
         ended = false;
     }
@@ -77,17 +78,18 @@ struct MatchHarness {
     bool Frame() {
         const long long allocs = gAllocations.load(std::memory_order_relaxed);
         const long long gainsBefore = gains;
-        const std::size_t objects = Engine::Get().objects().size();
-        const std::uint64_t tags = GameObject::tagChanges();
+        const std::size_t objects = platform::Engine::Get().objects().size();
+        const std::uint64_t tags = platform::GameObject::tagChanges();
         const bool inPlayBefore = Countdown_timer::pause;
-        if (logIsEvent) Log::ClearRecent();
-        Engine::Get().Frame(kFrame);
+        if (logIsEvent) platform::Log::ClearRecent();
+        platform::Engine::Get().Frame(kFrame);
         lastAllocs = gAllocations.load(std::memory_order_relaxed) - allocs;
         ++frames;
         totalAllocs += lastAllocs;
-        const bool quiet = gains == gainsBefore && objects == Engine::Get().objects().size() &&
-                           tags == GameObject::tagChanges() && inPlayBefore && Countdown_timer::pause &&
-                           Time::frameCount() > 60 && (!logIsEvent || Log::RecentLines().empty());
+        const bool quiet = gains == gainsBefore && objects == platform::Engine::Get().objects().size() &&
+                           tags == platform::GameObject::tagChanges() && inPlayBefore &&
+                           Countdown_timer::pause && platform::Time::frameCount() > 60 &&
+                           (!logIsEvent || platform::Log::RecentLines().empty());
         if (quiet) {
             ++quietFrames;
             quietAllocs += lastAllocs;

@@ -14,6 +14,8 @@ extern "C" {
 
 #include "platform/media/Bitmap.h"
 
+using namespace platform;
+
 namespace TestMedia {
 
 std::string Png(int width, int height, std::uint8_t tint) {

@@ -20,6 +20,8 @@
 #include "platform/sdk/local/ads/HouseAdPresenter.h"
 #include "platform/ui/Button.h"
 
+using namespace platform;
+
 namespace {
 // A level apart is a size ratio of 1.18 or more; within this, sizes read equal.
 constexpr float kClearlySmaller = 0.92f;

@@ -12,10 +12,13 @@
 #include "platform/engine/Math.h"
 #include "platform/render/Camera.h"
 
+namespace platform {
 class Joystick;
+}  // namespace platform
+
 class GameOverPanel;
 
-class Autopilot : public Component {
+class Autopilot : public platform::Component {
 public:
     // Who plays. `skilled` judges sizes to a few per cent, goes for props and
     // smaller bots and runs from bigger ones. `newcomer` heads for the nearest
@@ -42,36 +45,36 @@ protected:
 
 private:
     struct Target {
-        Ref<GameObject> object;
+        platform::Ref<platform::GameObject> object;
         float score = 0;
     };
-    void Think(GameObject& me);
-    void ThinkAsNewcomer(GameObject& me, const std::vector<Transform*>& children,
-                         const Camera::Projector* view);
+    void Think(platform::GameObject& me);
+    void ThinkAsNewcomer(platform::GameObject& me, const std::vector<platform::Transform*>& children,
+                         const platform::Camera::Projector* view);
     void ThinkAsWanderer();
-    void StepAsideIfStuck(Vec3 here, float shortest, float longest);
-    Vec2 Steer(GameObject& me);
+    void StepAsideIfStuck(platform::Vec3 here, float shortest, float longest);
+    platform::Vec2 Steer(platform::GameObject& me);
     // On the game-over screen: takes the video offer when a video is ready,
     // closes ads that wait for a press, and plays again once the buttons show.
     void PlayGameOver(GameOverPanel& screen);
 
     Pilot pilot_ = Pilot::skilled;
     float aimError_ = 0;  // radians, the newcomer's, drawn at every look
-    Ref<GameObject> player_;
-    Ref<Joystick> stick_;
-    Ref<GameObject> target_;
-    Vec3 flee_{0, 0, 0};
-    std::vector<Vec3> threats_;     // x, z and the radius to keep clear of
-    std::vector<Transform*> near_;  // the holder's children near the view
-    Vec3 wander_{0, 0, 1};
+    platform::Ref<platform::GameObject> player_;
+    platform::Ref<platform::Joystick> stick_;
+    platform::Ref<platform::GameObject> target_;
+    platform::Vec3 flee_{0, 0, 0};
+    std::vector<platform::Vec3> threats_;     // x, z and the radius to keep clear of
+    std::vector<platform::Transform*> near_;  // the holder's children near the view
+    platform::Vec3 wander_{0, 0, 1};
     double nextThink_ = 0;
     double unstickUntil_ = -1;
-    Vec3 unstick_{0, 0, 0};
-    Vec3 lastPos_{0, 0, 0};
+    platform::Vec3 unstick_{0, 0, 0};
+    platform::Vec3 lastPos_{0, 0, 0};
     double lastMoveCheck_ = 0;
     float wallHalf_ = 0;     // the walls' distance from the centre, as seen
     double nextPress_ = -1;  // real time of the next look at the game-over screen; -1 off it
     bool offerLooked_ = false;
     bool screenDone_ = false;
-    static inline Ref<Autopilot> instance_;
+    static inline platform::Ref<Autopilot> instance_;
 };

@@ -11,6 +11,8 @@
 #include "progression/achievements/GamePlayAchievementsController.h"
 #include "progression/achievements/GameServicesButtons.h"
 
+using namespace platform;
+
 namespace {
 Button* ButtonNamed(GameObject* root, std::string_view name) {
     if (!root) return nullptr;

@@ -7,7 +7,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-class GameServicesAutopilot : public Component {
+class GameServicesAutopilot : public platform::Component {
 public:
     static constexpr float kSettle = 0.2f;  // game seconds in the menu before the first press
     static constexpr float kLook = 0.3f;    // game seconds a prompt or screen stays open

@@ -4,6 +4,8 @@
 #include "match/MatchController.h"
 #include "match/RankingBoard.h"
 
+using namespace platform;
+
 bool HeadlessMatches::Restart() {
     MatchController* match = MatchController::Current();
     if (!match || !match->isActiveAndEnabled()) return false;

@@ -10,6 +10,8 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace {
 using SceneChanged = Delegate<const Scene&, const Scene&>;
 using MatchEnded = Delegate<const MatchResult&>;

@@ -11,9 +11,11 @@
 #include "platform/engine/Component.h"
 
 struct MatchResult;
+namespace platform {
 struct Scene;
+}  // namespace platform
 
-class MenuPilot : public Component {
+class MenuPilot : public platform::Component {
 public:
     struct Plan {
         int matches = 1;
@@ -32,12 +34,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnSceneChanged(const Scene& from, const Scene& to);
+    void OnSceneChanged(const platform::Scene& from, const platform::Scene& to);
     void OnMatchEnded(const MatchResult& result);
     void PlanMenu();
     void Queue(std::string path) { presses_.push_back(std::move(path)); }
 
-    static inline Ref<MenuPilot> current_;
+    static inline platform::Ref<MenuPilot> current_;
     Plan plan_;
     std::deque<std::string> presses_;
     double nextPress_ = 0;      // real time of the next press

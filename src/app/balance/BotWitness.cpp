@@ -4,6 +4,8 @@
 #include "match/enemy.h"
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 void BotWitness::LateUpdate() {
     const auto* bot = GetComponent<enemy>();
     if (!bot || bot->speed <= 0 || !MatchWatch::running()) return;

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Component.h"
 
-class BotWitness : public Component {
+class BotWitness : public platform::Component {
 protected:
     void LateUpdate() override;
     void OnMessage(std::string_view message) override;

@@ -14,6 +14,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
+using namespace platform;
+
 namespace {
 MatchWatch watch;
 

@@ -8,7 +8,9 @@
 
 #include "match/MatchEvents.h"
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
 // What the balance report counts in one match.
 struct MatchCounters {
@@ -48,7 +50,7 @@ public:
 private:
     void OnFrameStart();
     void OnFrameEnd();
-    void OnSceneLoaded(const Scene&);
+    void OnSceneLoaded(const platform::Scene&);
     void OnMatchEnded(const MatchResult&);
 
     static inline bool witnessing_ = false;

@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 
+using namespace platform;
+
 void PropWitness::Update() {
     // A grab turns the standing prop into an untagged trigger; its return
     // makes it solid again.

@@ -4,10 +4,10 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-class PropWitness : public Component {
+class PropWitness : public platform::Component {
 protected:
     void Update() override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(platform::Collider& other) override;
 
 private:
     bool grabbed_ = false;

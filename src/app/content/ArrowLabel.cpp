@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 Vec2 ArrowLabel::Inward() const {
     const Transform* arrow = transform()->parent();
     if (!arrow) return {0, 1};

@@ -7,13 +7,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
-class ArrowLabel : public Component {
+class ArrowLabel : public platform::Component {
 public:
     float distance = 38;  // canvas units from the arrow's middle
     float inwards = 0;    // further towards the middle, canvas units
 
     // The unit direction from the arrow towards the middle of the canvas.
-    Vec2 Inward() const;
+    platform::Vec2 Inward() const;
 
 protected:
     void LateUpdate() override;

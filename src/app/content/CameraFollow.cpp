@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 
+using namespace platform;
+
 CameraFollow::Margins CameraFollow::MarginsFor(const Camera& camera) const {
     const float tanHalf = math::Tan(camera.fieldOfView * 0.5f * math::kDeg2Rad);
     const float pitch = transform()->eulerAngles().x * math::kDeg2Rad;

@@ -11,11 +11,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+namespace platform {
 class Camera;
+}  // namespace platform
 
-class CameraFollow : public Component {
+class CameraFollow : public platform::Component {
 public:
-    Vec3 offset{0, 18, -14};
+    platform::Vec3 offset{0, 18, -14};
     float halfSize = 0;  // the map's walls stand this far from its middle; 0: no stop
     float outsideAhead = 0.15f, outsideSide = 0.08f;
     // Behind, the near wall fills the bottom of the screen: a fixed stop.
@@ -26,11 +28,11 @@ public:
     struct Margins {
         float ahead, side;
     };
-    Margins MarginsFor(const Camera& camera) const;
+    Margins MarginsFor(const platform::Camera& camera) const;
 
 protected:
     void LateUpdate() override;
 
 private:
-    Ref<GameObject> target_;
+    platform::Ref<platform::GameObject> target_;
 };

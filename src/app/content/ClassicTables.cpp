@@ -8,6 +8,8 @@
 #include "platform/system/Log.h"
 #include "platform/text/JsonNumber.h"
 
+using namespace platform;
+
 namespace {
 // Table values are counts, seconds and scales: whole where the field is,
 // never negative, far below where a float or an int stops being exact. A

@@ -8,6 +8,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/PhysicsSystem.h"
 
+using namespace platform;
+
 void RegisterContent() {
     PhysicsSystem::Install();
     RegisterMatchTemplates();

@@ -15,6 +15,8 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/WorldText.h"
 
+using namespace platform;
+
 namespace {
 // Label colours, in the order characters take them.
 constexpr std::array<Color, 10> kLabelColors{{

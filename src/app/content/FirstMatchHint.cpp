@@ -15,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
+using namespace platform;
+
 GameObject* FirstMatchHint::NearestEdible(Vec3 from, int level) {
     Transform* holder = ObjHolder::Holder();
     if (!holder) return nullptr;

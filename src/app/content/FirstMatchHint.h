@@ -11,10 +11,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+namespace platform {
 class Text;
 class UIRect;
+}  // namespace platform
 
-class FirstMatchHint : public Component {
+class FirstMatchHint : public platform::Component {
 public:
     // The preference key that marks an install as taught (ours, not the
     // match's own keys); 1 once the hint has been shown.
@@ -27,13 +29,13 @@ public:
     static constexpr float kTextFromEdge = 120;
     static constexpr float kTextFromTop = 270;
 
-    Ref<Text> text;        // the line of text
-    Ref<UIRect> textRect;  // its place
-    Ref<UIRect> arrow;     // an image that points up when unturned
+    platform::Ref<platform::Text> text;        // the line of text
+    platform::Ref<platform::UIRect> textRect;  // its place
+    platform::Ref<platform::UIRect> arrow;     // an image that points up when unturned
 
     // The prop the arrow points at: the nearest one on the map at or below
     // the player's level (none when there is none).
-    static GameObject* NearestEdible(Vec3 from, int level);
+    static platform::GameObject* NearestEdible(platform::Vec3 from, int level);
 
 protected:
     void Start() override;

@@ -13,6 +13,8 @@
 #include "progression/achievements/GamePlayAchievementsController.h"
 #include "progression/achievements/GpgController.h"
 
+using namespace platform;
+
 using Halvorn::Core::Utilities::MainThreadQueue;
 using Halvorn::PlayGamesServices::GameServices;
 

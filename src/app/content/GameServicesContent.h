@@ -5,11 +5,13 @@
 #pragma once
 #include <functional>
 
+namespace platform {
 class GameObject;
+}  // namespace platform
 
 class GameServicesContent {
 public:
-    static GameObject* CreatePersistent();
+    static platform::GameObject* CreatePersistent();
 
     // The end of a run: the menu's checks that have not run yet run now and
     // every report already asked for is sent and answered, without playing

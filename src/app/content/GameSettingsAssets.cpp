@@ -7,6 +7,8 @@
 #include "framework/fire/settings/GpgSettings.h"
 #include "framework/fire/settings/TestSettings.h"
 
+using namespace platform;
+
 void RegisterGameSettingsAssets() {
     using Halvorn::Fire::SettingsAssets;
     namespace Settings = Halvorn::Fire::Settings;

@@ -10,6 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/local/ads/HouseAdPresenter.h"
 
+using namespace platform;
+
 namespace {
 std::vector<std::string> JustPlayed() {
     return {ToString(GameState::currentMode()), ToString(static_cast<Map>(GameState::currentMap()))};

@@ -14,6 +14,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace {
 struct Kind {
     const char* name;

@@ -26,6 +26,8 @@
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace {
 
 // A map's list by reference: value() would copy it, and a generated map's

@@ -2,6 +2,8 @@
 
 #include "platform/text/JsonNumber.h"
 
+using namespace platform;
+
 namespace {
 using nlohmann::json;
 

@@ -8,6 +8,8 @@
 #include "platform/engine/Delegate.h"
 #include "progression/difficulty/Difficulty.h"
 
+using namespace platform;
+
 namespace {
 MatchDifficulty& Built() {
     static MatchDifficulty current;

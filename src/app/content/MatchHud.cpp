@@ -27,6 +27,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
+using namespace platform;
+
 namespace {
 Text* Label(const std::string& name, Transform* parent, const std::string& text = "") {
     GameObject* go = GameObject::Create(name, parent);

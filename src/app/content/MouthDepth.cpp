@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 
+using namespace platform;
+
 float MouthDepth::DepthFor(int level) {
     const int last = static_cast<int>(std::size(kDepths)) - 1;
     return kDepths[std::clamp(level, 0, last)];

@@ -7,9 +7,11 @@
 #include "platform/engine/Component.h"
 
 class enemy;
+namespace platform {
 class BoxCollider;
+}  // namespace platform
 
-class MouthDepth : public Component {
+class MouthDepth : public platform::Component {
 public:
     // World depth of the mouth's top by level. A falling prop passes 0.004,
     // 0.012, 0.024, 0.039, 0.059 and 0.082 below the ground in its first six
@@ -23,9 +25,9 @@ protected:
     void LateUpdate() override;
 
 private:
-    const Transform* root_ = nullptr;  // compared only: the parent the two below belong to
-    Ref<enemy> bot_;
-    Ref<BoxCollider> box_;
+    const platform::Transform* root_ = nullptr;  // compared only: the parent the two below belong to
+    platform::Ref<enemy> bot_;
+    platform::Ref<platform::BoxCollider> box_;
     int level_ = -1;
     float scale_ = 0;
 };

@@ -7,6 +7,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 
+using namespace platform;
+
 void PortraitScene::Register() {
     if (!SceneManager::Has(kName)) SceneManager::Register(kName, -1, &PortraitScene::Build);
 }

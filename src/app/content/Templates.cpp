@@ -28,6 +28,8 @@
 #include "platform/ui/Slider.h"
 #include "progression/EnemyData.h"
 
+using namespace platform;
+
 namespace {
 using S = CharacterShape;
 

@@ -10,6 +10,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 
+using namespace platform;
+
 BumpHint* BumpHint::Attach(GameObject* root) { return root ? root->AddComponent<BumpHint>() : nullptr; }
 
 void BumpHint::LateUpdate() {

@@ -8,28 +8,30 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
+namespace platform {
 class MeshRenderer;
+}  // namespace platform
 
-class BumpHint : public Component {
+class BumpHint : public platform::Component {
 public:
-    static constexpr Color kFlash{1.0f, 0.55f, 0.2f, 1};
+    static constexpr platform::Color kFlash{1.0f, 0.55f, 0.2f, 1};
     static constexpr double kFlashSeconds = 0.45;  // real seconds
     static constexpr double kRest = 0.8;           // before the same prop flashes again
 
     // On the player's root.
-    static BumpHint* Attach(GameObject* root);
+    static BumpHint* Attach(platform::GameObject* root);
     // The prop flashing now, if any.
-    GameObject* flashing() const { return prop_.get(); }
+    platform::GameObject* flashing() const { return prop_.get(); }
 
 protected:
     void LateUpdate() override;
 
 private:
-    void Start(GameObject& prop, double now);
+    void Start(platform::GameObject& prop, double now);
     void Restore();
 
-    Ref<GameObject> prop_;
-    std::vector<std::pair<Ref<MeshRenderer>, Color>> tinted_;
+    platform::Ref<platform::GameObject> prop_;
+    std::vector<std::pair<platform::Ref<platform::MeshRenderer>, platform::Color>> tinted_;
     double until_ = 0;
     double restUntil_ = 0;
 };

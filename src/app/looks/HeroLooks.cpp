@@ -14,6 +14,8 @@
 #include "progression/heroes/CharacterInMainMenu.h"
 #include "progression/heroes/HeroTemplates.h"
 
+using namespace platform;
+
 namespace {
 using P = ModelPart;
 using Parts = std::vector<ModelPart>;

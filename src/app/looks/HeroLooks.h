@@ -16,7 +16,9 @@
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
 
+namespace platform {
 class GameObject;
+}  // namespace platform
 
 class HeroLooks {
 public:
@@ -25,14 +27,14 @@ public:
     static std::string ModelName(DinoType hero) { return "Hero/" + ToString(hero); }
     static std::string RoarClip(DinoType hero) { return "roar_" + ToString(hero); }
     // Skin i of a hero: the hero's own colour first, then four alternatives.
-    static Color SkinColor(DinoType hero, int skin);
-    static std::vector<Material> Skins(DinoType hero);
+    static platform::Color SkinColor(DinoType hero, int skin);
+    static std::vector<platform::Material> Skins(DinoType hero);
 
     static void RegisterModels();
     // Registers the match and menu templates of every hero, ahead of the
     // stand-ins (which then leave the names alone).
     static void RegisterTemplates();
 
-    static GameObject* BuildGame(DinoType hero);
-    static GameObject* BuildMenu(DinoType hero);
+    static platform::GameObject* BuildGame(DinoType hero);
+    static platform::GameObject* BuildMenu(DinoType hero);
 };

@@ -9,6 +9,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
+using namespace platform;
+
 std::shared_ptr<const AnimatorController> HeroMotion::Controller() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         auto c = std::make_shared<AnimatorController>();

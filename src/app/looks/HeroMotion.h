@@ -11,10 +11,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+namespace platform {
 class Animator;
 class AnimatorController;
+}  // namespace platform
 
-class HeroMotion : public Component {
+class HeroMotion : public platform::Component {
 public:
     static constexpr float kBob = 0.09f;    // model units at full speed
     static constexpr float kWaddle = 7.0f;  // degrees
@@ -22,17 +24,17 @@ public:
     static constexpr float kLunge = 0.28f;  // forward, model units
     static constexpr float kAttackLength = 0.32f;
 
-    static std::shared_ptr<const AnimatorController> Controller();
+    static std::shared_ptr<const platform::AnimatorController> Controller();
 
 protected:
     void Start() override;
     void LateUpdate() override;
 
 private:
-    Ref<Animator> animator_;
-    Vec3 basePosition_{0, 0, 0};
-    Vec3 baseScale_{1, 1, 1};
-    Quat baseRotation_{1, 0, 0, 0};
+    platform::Ref<platform::Animator> animator_;
+    platform::Vec3 basePosition_{0, 0, 0};
+    platform::Vec3 baseScale_{1, 1, 1};
+    platform::Quat baseRotation_{1, 0, 0, 0};
     float phase_ = 0;
     float amount_ = 0;  // how much of the walk shows, eased
 };

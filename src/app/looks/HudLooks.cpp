@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
+using namespace platform;
+
 namespace {
 struct Box {
     Vec2 anchorMin, anchorMax, pivot, position, size;

@@ -11,12 +11,14 @@
 // presses; the panels that cover the screen do.
 #pragma once
 
+namespace platform {
 class GameObject;
+}  // namespace platform
 
 class HudLooks {
 public:
     static constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
 
     // `canvas`: the HUD's canvas object.
-    static void Dress(GameObject* canvas);
+    static void Dress(platform::GameObject* canvas);
 };

@@ -6,6 +6,8 @@
 #include "match/playerControl.h"
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 namespace {
 // Where the badge floats from the character's feet: a bot's under its name
 // label (which stands 3 units up, half the character's depth towards the

@@ -12,16 +12,16 @@
 #include "platform/render/Color.h"
 #include "platform/ui/WorldText.h"
 
-class LevelBadge : public Component {
+class LevelBadge : public platform::Component {
 public:
     enum class Relation { Edible, Equal, Dangerous };
     struct Style {
-        Color plate;
-        WorldText::Mark mark;
+        platform::Color plate;
+        platform::WorldText::Mark mark;
     };
-    static constexpr Color kEdible{0.0f, 0.45f, 0.70f, 1};     // blue
-    static constexpr Color kEqual{0.42f, 0.44f, 0.48f, 1};     // grey
-    static constexpr Color kDangerous{0.90f, 0.62f, 0.0f, 1};  // orange
+    static constexpr platform::Color kEdible{0.0f, 0.45f, 0.70f, 1};     // blue
+    static constexpr platform::Color kEqual{0.42f, 0.44f, 0.48f, 1};     // grey
+    static constexpr platform::Color kDangerous{0.90f, 0.62f, 0.0f, 1};  // orange
     // Height of the badge's text, world units, and its least height on
     // screen, pixels: readable at 800x600 from the widest view.
     static constexpr float kSize = 0.7f;
@@ -33,7 +33,7 @@ public:
     static Style StyleOf(Relation r);
 
     // Adds the badge as a child of a character's root.
-    static LevelBadge* Attach(GameObject* root);
+    static LevelBadge* Attach(platform::GameObject* root);
 
 protected:
     void LateUpdate() override;

@@ -7,6 +7,8 @@
 #include "game/EnumValues.h"
 #include "platform/engine/Resources.h"
 
+using namespace platform;
+
 namespace {
 std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));

@@ -4,7 +4,9 @@
 #pragma once
 #include <string>
 
+namespace platform {
 struct Texture;
+}  // namespace platform
 
 class LookSprites {
 public:
@@ -12,6 +14,6 @@ public:
     static constexpr int kSwatchSize = 64;
 
     static void RegisterAll();
-    static Texture Arrow();
-    static Texture Swatch(const std::string& name, float r, float g, float b);
+    static platform::Texture Arrow();
+    static platform::Texture Swatch(const std::string& name, float r, float g, float b);
 };

@@ -17,6 +17,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 
+using namespace platform;
+
 void Looks::Install() {
     HeroLooks::RegisterModels();
     PropLooks::RegisterModels();

@@ -20,8 +20,10 @@
 
 #include "game/GameEnums.h"
 
+namespace platform {
 class GameObject;
 struct Scene;
+}  // namespace platform
 
 class Looks {
 public:
@@ -31,16 +33,16 @@ public:
     // Registers models, hero templates and the scene listener.
     static void Install();
 
-    static void DressBot(GameObject* root, int k);
-    static void DressPlayer(GameObject* root);
-    static void DressProp(GameObject* prop, ObjectType kind, int level, Map map);
+    static void DressBot(platform::GameObject* root, int k);
+    static void DressPlayer(platform::GameObject* root);
+    static void DressProp(platform::GameObject* prop, ObjectType kind, int level, Map map);
     static void BuildScenery(Map map, float halfSize);
     // Dresses a freshly loaded map scene: props, scenery and HUD.
     static void DressMap(const std::string& sceneName);
     static Map MapNamed(const std::string& name);
 
 private:
-    static void OnSceneLoaded(const Scene& scene);
-    static void DressRing(GameObject* root);
+    static void OnSceneLoaded(const platform::Scene& scene);
+    static void DressRing(platform::GameObject* root);
     static inline bool enabled_ = false;
 };

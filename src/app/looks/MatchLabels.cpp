@@ -16,6 +16,8 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/WorldText.h"
 
+using namespace platform;
+
 namespace {
 constexpr float kNameHeight = 3.0f;   // the label template's text, above the label's root
 constexpr float kGlyphWidth = 0.58f;  // of a line's height, an average bold letter

@@ -8,7 +8,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-class MatchLabels : public Component {
+class MatchLabels : public platform::Component {
 public:
     // Canvas units between the player's name and the pop-up's lower edge.
     static constexpr float kPopupAboveName = 12.0f;
@@ -16,7 +16,7 @@ public:
     static constexpr float kArrowStep = 6.0f;
     static constexpr int kArrowSteps = 30;
 
-    Ref<GameObject> popupTemplate;  // the inactive "+N" text the player copies
+    platform::Ref<platform::GameObject> popupTemplate;  // the inactive "+N" text the player copies
 
 protected:
     void LateUpdate() override;

@@ -10,6 +10,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/render/Color.h"
 
+using namespace platform;
+
 namespace {
 // Colour and coverage of one pixel, from the pixel's centre in 0..1 across the sprite.
 using Shader = std::function<Color(Vec2)>;

@@ -16,7 +16,9 @@
 #include "game/GameEnums.h"
 #include "platform/render/Color.h"
 
+namespace platform {
 class GameObject;
+}  // namespace platform
 
 class PropLooks {
 public:
@@ -27,7 +29,7 @@ public:
     static void RegisterModels();
     // A colour for one prop of a kind: varied from prop to prop by `variant`
     // but always the same for the same variant.
-    static Color Paint(Map map, ObjectType kind, unsigned variant);
+    static platform::Color Paint(Map map, ObjectType kind, unsigned variant);
     // Puts the model on the prop's renderer, keeping its bounds.
-    static void Dress(GameObject* prop, ObjectType kind, int level, Map map);
+    static void Dress(platform::GameObject* prop, ObjectType kind, int level, Map map);
 };

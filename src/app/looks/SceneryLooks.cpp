@@ -12,6 +12,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelCatalog.h"
 
+using namespace platform;
+
 namespace {
 using P = ModelPart;
 using Parts = std::vector<ModelPart>;

@@ -9,14 +9,16 @@
 #include "game/GameEnums.h"
 #include "platform/render/Color.h"
 
+namespace platform {
 class GameObject;
+}  // namespace platform
 
 class SceneryLooks {
 public:
     static constexpr float kSkylineFrom = 85.0f;  // beyond the camera's farthest place
 
     struct Palette {
-        Color sky, ground, wall, outside, sun;
+        platform::Color sky, ground, wall, outside, sun;
         float sunIntensity;
     };
     static const Palette& PaletteOf(Map map);
@@ -26,5 +28,5 @@ public:
     // "hideEnv" pieces, camera backgrounds and the sun; adds the decoration.
     static void Build(Map map, float halfSize);
     // The model for one of the arena's tall "hideEnv" pieces.
-    static void DressTallPiece(GameObject* piece, Map map);
+    static void DressTallPiece(platform::GameObject* piece, Map map);
 };

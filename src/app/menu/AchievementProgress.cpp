@@ -3,6 +3,8 @@
 #include "progression/achievements/GamePlayAchievements.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 std::optional<AchievementsScreen::Progress> AchievementProgress::Of(std::string_view achievementId) {
     static const GamePlayAchievements table = GamePlayAchievements::LoadDefault();
     using C = GamePlayDataCollector;

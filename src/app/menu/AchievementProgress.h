@@ -9,5 +9,5 @@
 
 class AchievementProgress {
 public:
-    static std::optional<AchievementsScreen::Progress> Of(std::string_view achievementId);
+    static std::optional<platform::AchievementsScreen::Progress> Of(std::string_view achievementId);
 };

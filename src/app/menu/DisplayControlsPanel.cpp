@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "progression/menu/DisplayControlsDialog.h"
 
+using namespace platform;
+
 namespace {
 using W = MenuWidgets;
 using namespace MenuLook;

@@ -2,11 +2,16 @@
 // opened from the settings panel whose group is given.
 #pragma once
 
+namespace platform {
 class CanvasGroup;
+}  // namespace platform
+
 class DisplayControlsDialog;
+namespace platform {
 class Transform;
+}  // namespace platform
 
 class DisplayControlsPanel {
 public:
-    static DisplayControlsDialog* Build(Transform* canvas, CanvasGroup* settings);
+    static DisplayControlsDialog* Build(platform::Transform* canvas, platform::CanvasGroup* settings);
 };

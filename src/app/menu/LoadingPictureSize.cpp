@@ -7,6 +7,8 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 
+using namespace platform;
+
 void LoadingPictureSize::OnEnable() {
     // Headless nobody sees it: no picture the size of a screen to draw.
     if (!image || !Looks::enabled()) return;

@@ -4,11 +4,13 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Image;
+}  // namespace platform
 
-class LoadingPictureSize : public Component {
+class LoadingPictureSize : public platform::Component {
 public:
-    Ref<Image> image;
+    platform::Ref<platform::Image> image;
 
 protected:
     void OnEnable() override;

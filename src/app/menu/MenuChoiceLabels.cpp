@@ -3,6 +3,8 @@
 #include "game/GameState.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 const char* MenuChoiceLabels::ModeName(int mode) {
     return mode == static_cast<int>(GameMode::battle) ? "Battle Royale" : "Classic";
 }

@@ -2,12 +2,14 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
-class MenuChoiceLabels : public Component {
+class MenuChoiceLabels : public platform::Component {
 public:
-    Ref<Text> modeLabel;
-    Ref<Text> mapLabel;
+    platform::Ref<platform::Text> modeLabel;
+    platform::Ref<platform::Text> mapLabel;
 
     static const char* ModeName(int mode);
     static const char* MapCaption(int map);

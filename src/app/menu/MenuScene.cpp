@@ -46,6 +46,8 @@
 #include "progression/quests/DailyQuestsMultiplyWindow.h"
 #include "progression/quests/DailyQuestsUIManager.h"
 
+using namespace platform;
+
 namespace {
 using W = MenuWidgets;
 using namespace MenuLook;

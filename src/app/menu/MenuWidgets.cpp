@@ -10,6 +10,8 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiBuilder.h"
 
+using namespace platform;
+
 namespace {
 // Fades are quick: a menu that makes players wait feels slow.
 constexpr float kFadeSeconds = 0.15f;

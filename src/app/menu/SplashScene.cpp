@@ -9,6 +9,8 @@
 #include "progression/menu/SplashScreen.h"
 #include "progression/menu/VersionNumberLabel.h"
 
+using namespace platform;
+
 void SplashScene::Build() {
     // A camera that clears to the backdrop's colour: the window never shows
     // an undrawn frame while the interface comes up.

@@ -7,16 +7,18 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/sdk/ads/AdBannerSize.h"
 
+namespace platform {
 struct AdError;
+}  // namespace platform
 
 namespace Halvorn::Ads {
 
 class AdBanner {
 public:
-    static inline AdBannerSize bannerSize = AdBannerSize::Standard();
+    static inline platform::AdBannerSize bannerSize = platform::AdBannerSize::Standard();
     static inline bool isLoaded = false;
     static inline bool showOnLoad = false;
-    static inline CallbackList<const std::string&, std::int32_t> OnLoadFailed;
+    static inline platform::CallbackList<const std::string&, std::int32_t> OnLoadFailed;
 
     // bannerPosition: 1 top, 2 bottom.
     static void Init(std::int32_t bannerPosition);
@@ -29,7 +31,7 @@ public:
 
 private:
     static void Loaded();
-    static void LoadFailed(const AdError& error);
+    static void LoadFailed(const platform::AdError& error);
     static inline std::int32_t position_ = 2;  // kept for a retry
 };
 

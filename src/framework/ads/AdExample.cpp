@@ -3,6 +3,8 @@
 #include "framework/ads/Advertising.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Ads {
 
 void AdExample::Start() {

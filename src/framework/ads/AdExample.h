@@ -9,7 +9,7 @@
 
 namespace Halvorn::Ads {
 
-class AdExample : public Component {
+class AdExample : public platform::Component {
 public:
     int interstitialsClosed = 0, interstitialsFailed = 0, rewards = 0;
 

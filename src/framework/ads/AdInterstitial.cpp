@@ -9,6 +9,8 @@
 #include "platform/sdk/Services.h"
 #include "platform/sdk/ads/AdMediation.h"
 
+using namespace platform;
+
 namespace Halvorn::Ads {
 
 using Core::Events::EventSystem;

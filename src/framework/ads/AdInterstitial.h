@@ -7,25 +7,27 @@
 
 #include "platform/engine/CallbackList.h"
 
+namespace platform {
 struct AdError;
+}  // namespace platform
 
 namespace Halvorn::Ads {
 
 class AdInterstitial {
 public:
-    using Callback = Delegate<>;
-    using FailCallback = Delegate<const std::string&, std::int32_t>;
+    using Callback = platform::Delegate<>;
+    using FailCallback = platform::Delegate<const std::string&, std::int32_t>;
 
     static constexpr const char* kNotReadyMessage = "not_ready";
     static constexpr std::int32_t kNotReadyCode = 509;
 
     static inline float lastShowTime = 0;  // game clock; 0: none shown in this process
-    static inline CallbackList<> OnShow;
-    static inline CallbackList<> OnClosed;
-    static inline CallbackList<> OnClicked;
-    static inline CallbackList<> OnShowSuccess;
-    static inline CallbackList<const std::string&, std::int32_t> OnShowFailed;
-    static inline CallbackList<const std::string&, std::int32_t> OnLoadFailed;
+    static inline platform::CallbackList<> OnShow;
+    static inline platform::CallbackList<> OnClosed;
+    static inline platform::CallbackList<> OnClicked;
+    static inline platform::CallbackList<> OnShowSuccess;
+    static inline platform::CallbackList<const std::string&, std::int32_t> OnShowFailed;
+    static inline platform::CallbackList<const std::string&, std::int32_t> OnLoadFailed;
 
     static void Init();
     static void BindEvents();
@@ -44,9 +46,9 @@ public:
 
 private:
     static void Ready();
-    static void LoadFailed(const AdError& error);
+    static void LoadFailed(const platform::AdError& error);
     static void ShowSucceeded();
-    static void ShowFailed(const AdError& error);
+    static void ShowFailed(const platform::AdError& error);
     static void Clicked();
     static void Opened();
     static void Closed();

@@ -9,21 +9,23 @@
 
 #include "platform/engine/CallbackList.h"
 
+namespace platform {
 struct AdError;
+}  // namespace platform
 
 namespace Halvorn::Ads {
 
 class AdRewardedVideo {
 public:
-    using Callback = Delegate<>;
-    using StatusCallback = Delegate<bool>;
+    using Callback = platform::Delegate<>;
+    using StatusCallback = platform::Delegate<bool>;
 
     static inline float lastShowTime = 0;  // game clock; 0: none shown in this process
-    static inline CallbackList<> OnShow;
-    static inline CallbackList<> OnClose;
-    static inline CallbackList<bool> videoRewardStatusCallback;
-    static inline CallbackList<bool> videoAvailableStatusCallback;
-    static inline CallbackList<const std::string&, std::int32_t> OnShowFailed;
+    static inline platform::CallbackList<> OnShow;
+    static inline platform::CallbackList<> OnClose;
+    static inline platform::CallbackList<bool> videoRewardStatusCallback;
+    static inline platform::CallbackList<bool> videoAvailableStatusCallback;
+    static inline platform::CallbackList<const std::string&, std::int32_t> OnShowFailed;
 
     static void Init();
     static void BindEvents();
@@ -55,7 +57,7 @@ private:
     static void Started();
     static void Ended();
     static void Rewarded(const std::string& placement);
-    static void ShowFailed(const AdError& error);
+    static void ShowFailed(const platform::AdError& error);
 };
 
 }  // namespace Halvorn::Ads

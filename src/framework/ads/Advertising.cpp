@@ -11,6 +11,8 @@
 #include "platform/sdk/ads/AdMediation.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Ads {
 
 using Core::GameConfig;

@@ -17,11 +17,11 @@ class GameConfig;
 
 namespace Halvorn::Ads {
 
-class Advertising : public Component {
+class Advertising : public platform::Component {
 public:
-    using Callback = Delegate<>;
-    using FailCallback = Delegate<const std::string&, std::int32_t>;
-    using StatusCallback = Delegate<bool>;
+    using Callback = platform::Delegate<>;
+    using FailCallback = platform::Delegate<const std::string&, std::int32_t>;
+    using StatusCallback = platform::Delegate<bool>;
 
     static constexpr const char* kDuplicateMessage =
         "[Ads] Advertising spawned more than once, destroying duplicate\n"
@@ -31,7 +31,7 @@ public:
     static inline bool instanced = false;
     static inline Core::GameConfig* settings = nullptr;
     static inline bool initialized = false;
-    static inline CallbackList<> OnInitialized;
+    static inline platform::CallbackList<> OnInitialized;
 
     static bool IsInitialized() { return initialized; }
 

@@ -3,6 +3,8 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
+using namespace platform;
+
 namespace Halvorn::Ads {
 
 void BannerCanvasScale::OnEnable() {

@@ -3,18 +3,20 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class CanvasScaler;
 class Image;
+}  // namespace platform
 
 namespace Halvorn::Ads {
 
-class BannerCanvasScale : public Component {
+class BannerCanvasScale : public platform::Component {
 public:
     static constexpr float kReferenceHeight = 1920;
 
-    Ref<CanvasScaler> canvasScaler;
+    platform::Ref<platform::CanvasScaler> canvasScaler;
     float scaleFactor = 1;
-    Ref<Image> bannerImage;
+    platform::Ref<platform::Image> bannerImage;
 
 protected:
     void OnEnable() override;

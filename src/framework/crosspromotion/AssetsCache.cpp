@@ -1,5 +1,7 @@
 #include "framework/crosspromotion/AssetsCache.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 void to_json(Json& j, const AssetsCache& a) { j = Json{{"cache", a.cache}}; }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 void to_json(Json& j, const CPAssetCacheData& d) {

@@ -9,11 +9,11 @@ namespace Halvorn::Core::CrossPromotion {
 
 struct CPAssetCacheData {
     CPAssetCacheData() = default;
-    CPAssetCacheData(std::string path, DateTime expirationDateTime)
+    CPAssetCacheData(std::string path, platform::DateTime expirationDateTime)
         : path(std::move(path)), expirationDateTime(expirationDateTime) {}
 
     std::string path;  // absolute, inside the persistent data folder
-    DateTime expirationDateTime{0, DateTimeKind::Local};
+    platform::DateTime expirationDateTime{0, platform::DateTimeKind::Local};
 };
 
 // The date is written in the round-trip form with the local offset.

@@ -19,6 +19,8 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/video/VideoPlayer.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 namespace {

@@ -9,7 +9,9 @@
 #pragma once
 #include <string>
 
+namespace platform {
 class Transform;
+}  // namespace platform
 
 namespace Halvorn::Core::CrossPromotion {
 
@@ -20,7 +22,8 @@ public:
     static constexpr int kSortingOrder = 50;  // above the menu's canvases
 
     // catalogueUrl: empty takes the game configuration's. Null when none is set.
-    static CPApplication* Build(Transform* widgetParent = nullptr, const std::string& catalogueUrl = {});
+    static CPApplication* Build(platform::Transform* widgetParent = nullptr,
+                                const std::string& catalogueUrl = {});
     // The address the command line gave, used by every later Build.
     static inline std::string catalogueUrlOverride;
 };

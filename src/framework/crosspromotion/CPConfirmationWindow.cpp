@@ -18,6 +18,8 @@
 #include "platform/ui/UIRect.h"
 #include "platform/video/VideoPlayer.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 namespace fs = std::filesystem;

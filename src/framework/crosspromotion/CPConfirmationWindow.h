@@ -10,11 +10,13 @@
 #include "framework/core/mvc/ViewT.h"
 #include "platform/engine/Object.h"
 
+namespace platform {
 class Button;
 class GameObject;
 class RawImage;
 class Text;
 class VideoPlayer;
+}  // namespace platform
 
 namespace Halvorn::Core::CrossPromotion {
 
@@ -27,16 +29,16 @@ public:
     static constexpr std::string_view kFullTextureFolder = "/fullTexture";
     static constexpr std::string_view kFullVideoFolder = "/fullVideo";
 
-    Ref<GameObject> window;
-    Ref<Text> title;
-    Ref<RawImage> icon;
-    Ref<Text> advertisingLabel;
-    Ref<Text> description;
-    Ref<Button> okButton;
-    Ref<Text> okButtonLabel;
-    Ref<Button> cancelButton;
-    Ref<Text> cancelButtonLabel;
-    Ref<VideoPlayer> videoPlayer;
+    platform::Ref<platform::GameObject> window;
+    platform::Ref<platform::Text> title;
+    platform::Ref<platform::RawImage> icon;
+    platform::Ref<platform::Text> advertisingLabel;
+    platform::Ref<platform::Text> description;
+    platform::Ref<platform::Button> okButton;
+    platform::Ref<platform::Text> okButtonLabel;
+    platform::Ref<platform::Button> cancelButton;
+    platform::Ref<platform::Text> cancelButtonLabel;
+    platform::Ref<platform::VideoPlayer> videoPlayer;
 
     // The game the window was last set up with. OK opens this game's page:
     // the rotation goes on while the window is open, and the player confirms
@@ -50,8 +52,8 @@ public:
     void SetTextureData(const std::filesystem::path& path);
     void CheckVideoDimensions(const std::string& url);
     void GetFullAsset(Game& game);
-    Routine DownloadVideo(Game& game, std::string url, std::filesystem::path path);
-    Routine DownloadTexture(Game& game, std::string url, std::filesystem::path path);
+    platform::Routine DownloadVideo(Game& game, std::string url, std::filesystem::path path);
+    platform::Routine DownloadTexture(Game& game, std::string url, std::filesystem::path path);
 
     // The icon's width for media of this size at the icon's current height.
     static float FittedWidth(int mediaWidth, int mediaHeight, float iconHeight);

@@ -12,6 +12,8 @@
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 namespace {

@@ -62,12 +62,12 @@ public:
     void ParseDataFile(std::string_view json);
     void AddGamesToAdvertisingQueue();
     void ProcessAssetsCacheData();
-    Routine DownloadConfigFile();
+    platform::Routine DownloadConfigFile();
     void DownloadGraphicalAsset(Game& game);
     void LoadGraphicalAsset(Game& game, std::string_view directorySufix, const std::string& url,
                             bool isVideo);
-    Routine DownloadTexture(Game* game, std::string url, std::filesystem::path path);
-    Routine DownloadVideo(Game* game, std::string url, std::filesystem::path path);
+    platform::Routine DownloadTexture(Game* game, std::string url, std::filesystem::path path);
+    platform::Routine DownloadVideo(Game* game, std::string url, std::filesystem::path path);
     void SetTextureData(Game& game, const std::filesystem::path& path);
     void SetVideoData(Game& game, const std::filesystem::path& path);
 
@@ -82,7 +82,7 @@ public:
     // carry. Throws when the configuration cannot be read.
     static std::string ConfiguredCatalogueUrl();
     // Decodes a picture file into a texture registered under a fresh name.
-    static std::shared_ptr<const Texture> LoadTextureFile(const std::filesystem::path& path);
+    static std::shared_ptr<const platform::Texture> LoadTextureFile(const std::filesystem::path& path);
 
 protected:
     void Start() override;

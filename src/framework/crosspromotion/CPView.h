@@ -12,8 +12,8 @@ class CPWidget;
 
 class CPView : public MVC::ViewT<CPApplication> {
 public:
-    Ref<CPConfirmationWindow> confirmationWindow;  // set by the scene
-    Ref<CPWidget> widget;                          // each widget sets itself when enabled
+    platform::Ref<CPConfirmationWindow> confirmationWindow;  // set by the scene
+    platform::Ref<CPWidget> widget;                          // each widget sets itself when enabled
 };
 
 }  // namespace Halvorn::Core::CrossPromotion

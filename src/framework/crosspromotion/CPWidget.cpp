@@ -10,6 +10,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/video/VideoPlayer.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 namespace {

@@ -7,10 +7,12 @@
 #include "framework/core/mvc/ViewT.h"
 #include "platform/engine/Object.h"
 
+namespace platform {
 class Button;
 class GameObject;
 class RawImage;
 class VideoPlayer;
+}  // namespace platform
 
 namespace Halvorn::Core::CrossPromotion {
 
@@ -23,11 +25,11 @@ public:
     // which would otherwise refresh every frame.
     static constexpr float kMinRefreshSeconds = 5;
 
-    Ref<GameObject> widget;
-    Ref<RawImage> image;
-    Ref<Button> button;
-    Ref<GameObject> advertisngLabel;
-    Ref<VideoPlayer> videoPlayer;
+    platform::Ref<platform::GameObject> widget;
+    platform::Ref<platform::RawImage> image;
+    platform::Ref<platform::Button> button;
+    platform::Ref<platform::GameObject> advertisngLabel;
+    platform::Ref<platform::VideoPlayer> videoPlayer;
 
     void Show();
     void Hide();
@@ -40,9 +42,9 @@ protected:
 
 private:
     void Tapped();
-    void VideoFailed(VideoPlayer* player, const std::string& error);
+    void VideoFailed(platform::VideoPlayer* player, const std::string& error);
 
-    RoutineId refresh_ = 0;
+    platform::RoutineId refresh_ = 0;
 };
 
 }  // namespace Halvorn::Core::CrossPromotion

@@ -2,6 +2,8 @@
 
 #include "platform/system/Application.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 std::vector<Advertisement> Game::GetAdvertisedGamesForAndroidAndiOS() const {
@@ -20,15 +22,16 @@ std::string Game::GetDownloadUrl() const {
            std::string(Application::identifier) + "%26utm_medium%3Dcrosspromotion";
 }
 
-#define GOBBLE_CP_GAME_FIELDS(X)                                                                       \
-    X(AppIdInternal)                                                                                   \
-    X(Name)                                                                                            \
-    X(Description)                                                                                     \
-    X(PlayStoreBundle)                                                                                 \
-    X(AppStoreBundle) X(AppStoreID) X(IconAssetPath) X(IconName) X(AdvertiseOnlyFirstGameAndroid)      \
-        X(AdvertiseOnlyFirstGameiOS) X(ShowDirectlyFromWidgetAndroid) X(ShowDirectlyFromWidgetiOS)     \
-            X(WidgetRefreshRate) X(IconUrl) X(VideoIconUrl) X(InterstitialUrl) X(VideoInterstitialUrl) \
-                X(AdvertisedGamesAndroid) X(AdvertisedGamesiOS)
+#define GOBBLE_CP_GAME_FIELDS(X)                                                                             \
+    X(AppIdInternal)                                                                                         \
+    X(Name)                                                                                                  \
+    X(Description)                                                                                           \
+    X(PlayStoreBundle)                                                                                       \
+    X(AppStoreBundle)                                                                                        \
+    X(AppStoreID) X(IconAssetPath) X(IconName) X(AdvertiseOnlyFirstGameAndroid) X(AdvertiseOnlyFirstGameiOS) \
+        X(ShowDirectlyFromWidgetAndroid) X(ShowDirectlyFromWidgetiOS) X(WidgetRefreshRate) X(IconUrl)        \
+            X(VideoIconUrl) X(InterstitialUrl) X(VideoInterstitialUrl) X(AdvertisedGamesAndroid)             \
+                X(AdvertisedGamesiOS)
 
 void to_json(Json& j, const Game& g) {
     j = Json::object();

@@ -10,7 +10,9 @@
 #include "framework/crosspromotion/Advertisement.h"
 #include "framework/crosspromotion/JsonMember.h"
 
+namespace platform {
 struct Texture;
+}  // namespace platform
 
 namespace Halvorn::Core::CrossPromotion {
 
@@ -37,11 +39,11 @@ public:
     std::vector<Advertisement> AdvertisedGamesiOS;
 
     // Run time only, never serialised.
-    std::shared_ptr<const Texture> Icon;          // the decoded icon, registered by name
-    std::shared_ptr<const Texture> IconAsSprite;  // the whole icon as a sprite; null until loaded
-    std::string IconPath;                         // local file of the icon
-    bool IsVideoEnabled = false;                  // a widget video file is known
-    std::string VideoPath;                        // local file of the widget video
+    std::shared_ptr<const platform::Texture> Icon;          // the decoded icon, registered by name
+    std::shared_ptr<const platform::Texture> IconAsSprite;  // the whole icon as a sprite; null until loaded
+    std::string IconPath;                                   // local file of the icon
+    bool IsVideoEnabled = false;                            // a widget video file is known
+    std::string VideoPath;                                  // local file of the widget video
 
     std::string GetBundle() const { return PlayStoreBundle; }
     const std::vector<Advertisement>& GetAdvertisedGames() const { return AdvertisedGamesAndroid; }

@@ -1,5 +1,7 @@
 #include "framework/crosspromotion/GameCollectionFile.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 Game* GameCollectionFile::GetThisGame(std::string_view thisGameBundle) {

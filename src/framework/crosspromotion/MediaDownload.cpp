@@ -12,6 +12,8 @@
 #include "platform/media/Bitmap.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 namespace {

@@ -31,10 +31,10 @@ public:
 
     // Failures are logged through the element: "Assets download error: ..." for
     // pictures; "Download error: ..." in the diagnostic log for videos.
-    static Routine Picture(MVC::Element* logger, Ref<CPModel> model, std::string url,
-                           std::filesystem::path path, OnWritten onWritten);
-    static Routine Video(MVC::Element* logger, Ref<CPModel> model, std::string url,
-                         std::filesystem::path path, OnWritten onWritten);
+    static platform::Routine Picture(MVC::Element* logger, platform::Ref<CPModel> model, std::string url,
+                                     std::filesystem::path path, OnWritten onWritten);
+    static platform::Routine Video(MVC::Element* logger, platform::Ref<CPModel> model, std::string url,
+                                   std::filesystem::path path, OnWritten onWritten);
 };
 
 }  // namespace Halvorn::Core::CrossPromotion

@@ -3,6 +3,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/Services.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::CrossPromotion {
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, std::size_t maxBytes,

@@ -28,7 +28,7 @@ public:
 
 private:
     std::atomic<bool> done_{false};
-    HttpResponse response_;
+    platform::HttpResponse response_;
 };
 
 }  // namespace Halvorn::Core::CrossPromotion

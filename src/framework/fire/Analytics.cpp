@@ -13,6 +13,8 @@
 #include "platform/sdk/fire/AnalyticsService.h"
 #include "platform/system/DateTime.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 namespace {

@@ -14,7 +14,7 @@
 
 namespace Halvorn::Fire {
 
-class Analytics : public Component {
+class Analytics : public platform::Component {
 public:
     static inline bool AnalyticsReady = false;
     static constexpr std::string_view kEnabledKey = "prop_custom_first_open_time";
@@ -35,7 +35,8 @@ public:
     static void LogEvent(std::string_view eventName, std::string_view paramName, std::int32_t paramValue);
     static void LogEvent(std::string_view eventName, std::string_view paramName, std::int64_t paramValue);
     static void LogEvent(std::string_view eventName, std::string_view paramName, double paramValue);
-    static void LogEvent(std::string_view eventName, std::span<const AnalyticsParameter> parameters);
+    static void LogEvent(std::string_view eventName,
+                         std::span<const platform::AnalyticsParameter> parameters);
 
     // With setOnce, a property already set on this device ("prop_" + name
     // stored) is not sent again.

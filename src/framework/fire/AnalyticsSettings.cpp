@@ -1,5 +1,7 @@
 #include "framework/fire/AnalyticsSettings.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 std::span<const SettingsField> AnalyticsSettings::Fields() const {

@@ -5,6 +5,8 @@
 #include "framework/fire/DeviceAnalytics.h"
 #include "framework/fire/SceneAnalytics.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 namespace {

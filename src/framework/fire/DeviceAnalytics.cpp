@@ -10,6 +10,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/fire/DeviceInfo.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "platform/sdk/fire/DeviceInfo.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 const std::vector<std::pair<int, std::string_view>>& DeviceReport::SelectedTextureFormats() {

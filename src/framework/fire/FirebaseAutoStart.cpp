@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 void FirebaseAutoStart::AutoStart() {

@@ -8,7 +8,7 @@
 
 namespace Halvorn::Fire {
 
-class FirebaseAutoStart : public Component {
+class FirebaseAutoStart : public platform::Component {
 public:
     static inline FirebaseAutoStart* instance = nullptr;
     // The service object's spawn template, by name.

@@ -13,6 +13,8 @@
 #include "platform/sdk/fire/PushMessaging.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 namespace {

@@ -12,10 +12,10 @@ namespace Halvorn::Fire {
 class Analytics;
 class RemoteConfig;
 
-class FirebaseBase : public Component {
+class FirebaseBase : public platform::Component {
 public:
     static inline FirebaseBase* Instance = nullptr;
-    static inline const ServiceApp* app = nullptr;
+    static inline const platform::ServiceApp* app = nullptr;
 
     // Components of the same object, wired by the object's template.
     Analytics* analytics = nullptr;

@@ -8,6 +8,8 @@
 #include "platform/sdk/Services.h"
 #include "platform/sdk/fire/PushMessaging.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 void FirebaseMessages::Init() {

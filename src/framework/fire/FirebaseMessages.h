@@ -17,7 +17,7 @@ public:
     using IntHandler = std::function<void(int)>;
 
     // Listeners of every message (main thread).
-    static inline CallbackList<const PushMessage&> OnMessageReceived;
+    static inline platform::CallbackList<const platform::PushMessage&> OnMessageReceived;
 
     static void Init();
     static void ClearCallbacks();
@@ -25,15 +25,15 @@ public:
     // Calls `handler` with the message's value under valueName when it is a
     // decimal 32-bit integer.
     static void AddFCMIntValueHandler(std::string_view valueName, IntHandler handler);
-    static void TryDeserializeIntValue(const PushMessage& msg, std::string_view valueName,
+    static void TryDeserializeIntValue(const platform::PushMessage& msg, std::string_view valueName,
                                        const IntHandler& successHandler);
 
     static void OnTokenReceivedHandler(const std::string& token);
     // Main thread: OnMessageReceived, then the value handlers in the order added.
-    static void OnMessageReceivedHandler(const PushMessage& message);
+    static void OnMessageReceivedHandler(const platform::PushMessage& message);
 
 private:
-    static inline std::vector<std::function<void(const PushMessage&)>> onMessageReceivedCallbacks;
+    static inline std::vector<std::function<void(const platform::PushMessage&)>> onMessageReceivedCallbacks;
 };
 
 }  // namespace Halvorn::Fire

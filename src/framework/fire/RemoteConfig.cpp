@@ -12,6 +12,8 @@
 #include "platform/sdk/Services.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 namespace {

@@ -23,7 +23,7 @@ namespace Halvorn::Fire {
 
 class RemoteSettingsBase;
 
-class RemoteConfig : public Component {
+class RemoteConfig : public platform::Component {
 public:
     static constexpr std::chrono::seconds GetCacheExpiration() { return std::chrono::minutes(15); }
     static constexpr float kPollSeconds = 0.2f;
@@ -45,15 +45,15 @@ public:
     static bool ConfigurationApplied() { return configurationApplied_; }
     static void ResetForTests() { configurationApplied_ = false; }
 
-    Routine Initialization();
-    Routine CheckActivateExisting();
-    Routine CheckFetchActivateNew();
-    Routine FetchComplete();
+    platform::Routine Initialization();
+    platform::Routine CheckActivateExisting();
+    platform::Routine CheckFetchActivateNew();
+    platform::Routine FetchComplete();
     void OnConfigActivated();
     bool FetchExist() const { return !lastSuccessfullFetchDate.empty(); }
-    DateTime GetLastSuccessfullFetchDate() const;
+    platform::DateTime GetLastSuccessfullFetchDate() const;
     void SetLastSuccessedFetchDate();
-    void OnMessageReceivedHandler(const PushMessage& message);
+    void OnMessageReceivedHandler(const platform::PushMessage& message);
 
 protected:
     void Awake() override;
@@ -64,7 +64,7 @@ protected:
 private:
     static inline bool configurationApplied_ = false;
     static void RaiseFetchComplete();
-    Routine WaitWhile(const std::atomic<bool>& flag);
+    platform::Routine WaitWhile(const std::atomic<bool>& flag);
 };
 
 }  // namespace Halvorn::Fire

@@ -7,6 +7,8 @@
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/sdk/Services.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 namespace {
 // "::RemoteConfig" is the platform service. Spelled out because the

@@ -26,7 +26,7 @@ public:
     std::string id;
 
     // Raised after remote values were written into this asset.
-    CallbackList<> OnUpdated;
+    platform::CallbackList<> OnUpdated;
 
     virtual ~RemoteSettingsBase() = default;
     RemoteSettingsBase(const RemoteSettingsBase&) = delete;

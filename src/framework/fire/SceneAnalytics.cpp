@@ -11,6 +11,8 @@
 #include "platform/sdk/fire/AnalyticsNames.h"
 #include "platform/sdk/fire/AnalyticsService.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire {
 
 namespace {

@@ -14,6 +14,8 @@
 #include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "platform/system/Application.h"
 
+using namespace platform;
+
 namespace Halvorn::PlayGamesServices {
 
 using Core::Events::EventSystem;

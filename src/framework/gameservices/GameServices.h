@@ -25,7 +25,7 @@
 
 namespace Halvorn::PlayGamesServices {
 
-class GameServices : public Component {
+class GameServices : public platform::Component {
 public:
     static constexpr std::string_view kLoginSuccessKey = "GPGLoginSuccessfull";
     static constexpr std::string_view kFirstLoginKey = "FirstLogin";
@@ -39,11 +39,11 @@ public:
     // Sign in silently at start even without an earlier sign-in.
     static inline bool gpg_silent_auth_on = false;
 
-    static inline CallbackList<> OnFirstLoginSuccess;
-    static inline CallbackList<bool> OnLoginStatusChange;
-    static inline CallbackList<const std::string&> OnAchievementUnlocked;
-    static inline CallbackList<const std::string&, double> OnAchievementUpdate;
-    static inline CallbackList<const std::string&, std::int64_t> OnLeaderboardUpdate;
+    static inline platform::CallbackList<> OnFirstLoginSuccess;
+    static inline platform::CallbackList<bool> OnLoginStatusChange;
+    static inline platform::CallbackList<const std::string&> OnAchievementUnlocked;
+    static inline platform::CallbackList<const std::string&, double> OnAchievementUpdate;
+    static inline platform::CallbackList<const std::string&, std::int64_t> OnLeaderboardUpdate;
 
     static inline bool awaitingCallback = false;
 

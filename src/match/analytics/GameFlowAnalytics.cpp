@@ -10,6 +10,8 @@
 #include "platform/sdk/fire/AnalyticsNames.h"
 #include "progression/heroes/CharacterSelector.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::InGameAnalytics {
 
 namespace {

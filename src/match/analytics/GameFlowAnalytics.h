@@ -19,7 +19,7 @@ public:
     // The player's 1-based place in the current match ranking (stable order
     // on equal scores), or -1 when there is no ranking or no player in it.
     static int GetPlace();
-    static int PlaceIn(const std::vector<Ref<Player>>& players);
+    static int PlaceIn(const std::vector<platform::Ref<Player>>& players);
 
 protected:
     void OnLevelLoading() override;

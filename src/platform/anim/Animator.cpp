@@ -4,6 +4,8 @@
 
 #include "platform/engine/Time.h"
 
+namespace platform {
+
 using Type = AnimatorParameter::Type;
 
 void Animator::setController(std::shared_ptr<const AnimatorController> c) {
@@ -146,3 +148,5 @@ void Animator::Step(float dt) {
 void Animator::Update() {
     Step(updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
+
+}  // namespace platform

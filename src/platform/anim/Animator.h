@@ -13,6 +13,8 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class Animator : public Component {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
@@ -67,3 +69,5 @@ private:
     int state_ = -1;  // index into the controller's states
     float normalizedTime_ = 0;
 };
+
+}  // namespace platform

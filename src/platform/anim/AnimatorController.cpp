@@ -1,5 +1,7 @@
 #include "platform/anim/AnimatorController.h"
 
+namespace platform {
+
 AnimatorController& AnimatorController::AddParameter(std::string param, AnimatorParameter::Type type,
                                                      float defaultValue) {
     parameters.push_back({std::move(param), type, defaultValue});
@@ -26,3 +28,5 @@ const AnimatorState* AnimatorController::DefaultState() const {
     if (const AnimatorState* s = FindState(defaultState)) return s;
     return states.empty() ? nullptr : &states.front();
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 struct AnimatorParameter {
     enum class Type { Float, Int, Bool, Trigger };
     std::string name;
@@ -55,3 +57,5 @@ public:
     const AnimatorState* FindState(std::string_view stateName) const;
     const AnimatorState* DefaultState() const;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+namespace platform {
+
 namespace {
 std::map<std::string, float, std::less<>>& Lengths() {
     static std::map<std::string, float, std::less<>> lengths;
@@ -28,3 +30,5 @@ float AudioClips::Length(std::string_view clip) {
 bool AudioClips::Has(std::string_view clip) { return Lengths().find(clip) != Lengths().end(); }
 
 void AudioClips::Clear() { Lengths().clear(); }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 class AudioClips {
 public:
     static constexpr float kDefaultLength = 1.0f;
@@ -16,3 +18,5 @@ public:
     static bool Has(std::string_view clip);
     static void Clear();
 };
+
+}  // namespace platform

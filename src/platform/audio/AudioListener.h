@@ -6,6 +6,8 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class AudioListener : public Component {
 public:
     static float volume() { return volume_; }
@@ -21,3 +23,5 @@ private:
     static inline float volume_ = 1;
     static inline bool pause_ = false;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 AudioMixer& AudioMixer::Main() {
     static AudioMixer mixer({"Master", "MusicVolume", "EffectsVolume"});
     return mixer;
@@ -69,3 +71,5 @@ void AudioMixer::ResetLevels() {
         p.playerVolume = 1;
     }
 }
+
+}  // namespace platform

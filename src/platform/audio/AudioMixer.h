@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 class AudioMixer {
 public:
     static constexpr float kSilence = -80.0f;
@@ -45,3 +47,5 @@ private:
     };
     std::vector<Parameter> parameters_;
 };
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Time.h"
 
+namespace platform {
+
 namespace {
 std::vector<AudioSource*>& Registry() {
     static std::vector<AudioSource*> sources;
@@ -87,3 +89,5 @@ float AudioSource::EffectiveVolume() const {
     const float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     return v * AudioListener::volume() * AudioMixer::Main().Gain(GroupParameter(group));
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class AudioSource : public Component {
 public:
     // Mixer group the sound goes through, each with its level in the mixer.
@@ -56,3 +58,5 @@ private:
     double pausedAt_ = 0;
     std::uint32_t playCount_ = 0;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
+namespace platform {
+
 AudioSource* SoundPlayer::FreeVoice() {
     const std::size_t wanted = static_cast<std::size_t>(std::max(voices, 1));
     AudioSource* oldest = nullptr;
@@ -75,3 +77,5 @@ std::size_t SoundPlayer::playCount(std::string_view name) const {
         if (sound == name) return count;
     return 0;
 }
+
+}  // namespace platform

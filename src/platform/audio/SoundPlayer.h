@@ -13,6 +13,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class SoundPlayer : public Component {
 public:
     struct Sound {
@@ -50,3 +52,5 @@ private:
     std::vector<std::pair<std::string, std::size_t>> counts_;
     std::size_t total_ = 0;
 };
+
+}  // namespace platform

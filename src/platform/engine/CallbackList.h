@@ -12,6 +12,8 @@
 
 #include "platform/engine/Delegate.h"
 
+namespace platform {
+
 template <typename... Args>
 class CallbackList {
 public:
@@ -54,3 +56,5 @@ private:
 
     std::shared_ptr<std::vector<Callback>> entries_;
 };
+
+}  // namespace platform

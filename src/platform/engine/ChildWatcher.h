@@ -5,6 +5,8 @@
 // (re-parented or being destroyed). Callbacks must not change the hierarchy.
 #pragma once
 
+namespace platform {
+
 class Transform;
 
 class ChildWatcher {
@@ -15,3 +17,5 @@ public:
 protected:
     ~ChildWatcher() = default;
 };
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include "platform/engine/TransformChanges.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 Component::~Component() { TransformChanges::Unwatch(this); }
 
 const std::string& Component::name() const { return gameObject_->name(); }
@@ -60,3 +62,5 @@ RoutineId Component::Invoke(std::function<void()> fn, float delay) {
 RoutineId Component::InvokeRepeating(std::function<void()> fn, float delay, float rate) {
     return StartRoutine(DelayedCall(std::move(fn), delay, rate > 0 ? rate : 0.0001f));
 }
+
+}  // namespace platform

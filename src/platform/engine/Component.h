@@ -13,6 +13,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+namespace platform {
+
 using RoutineId = std::uint64_t;
 
 class Component : public Object {
@@ -105,3 +107,5 @@ private:
     std::int8_t changeChannel_ = -1;
     bool changeListed_ = false;
 };
+
+}  // namespace platform

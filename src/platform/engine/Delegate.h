@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+namespace platform {
+
 template <typename... Args>
 class Delegate {
 public:
@@ -68,3 +70,5 @@ private:
     Thunk thunk_ = nullptr;
     std::shared_ptr<std::function<void(Args...)>> closure_;
 };
+
+}  // namespace platform

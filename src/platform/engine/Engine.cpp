@@ -11,6 +11,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
+namespace platform {
+
 namespace {
 template <typename T>
 T* Resolve(std::uint32_t slot, std::uint32_t generation) {
@@ -466,3 +468,5 @@ void Engine::Shutdown() {
     SceneManager::Reset();
     sceneClearedHooks.Raise();
 }
+
+}  // namespace platform

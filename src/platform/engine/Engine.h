@@ -20,6 +20,8 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Routine.h"
 
+namespace platform {
+
 class GameObject;
 class Component;
 using RoutineId = std::uint64_t;
@@ -141,3 +143,5 @@ private:
     bool ownersMayHaveStopped_ = false;
     bool routinesStopped_ = false;  // entries wait to be erased
 };
+
+}  // namespace platform

@@ -3,9 +3,13 @@
 // Component, Transform and GameObject into a knot; this file breaks it.
 #pragma once
 
+namespace platform {
+
 class Object;
 class Component;
 class Transform;
 class GameObject;
 class Collider;
 class Engine;
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TransformChanges.h"
 
+namespace platform {
+
 namespace {
 // Objects by tag, so that the per-step look-ups ("enemy", "obj") do not walk
 // the whole scene. Entries go stale when an object is retagged or destroyed;
@@ -234,3 +236,5 @@ void GameObject::Place(Vec3 position, Quat rotation, Transform* parent) {
     transform_->setPosition(position);
     transform_->setRotation(rotation);
 }
+
+}  // namespace platform

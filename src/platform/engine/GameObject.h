@@ -18,6 +18,8 @@
 #include "platform/engine/Transform.h"
 
 // What ComponentAs<T> learned: a component's exact class -> whether it is a T.
+namespace platform {
+
 template <typename T>
 std::unordered_map<const std::type_info*, bool>& ClassesSeenAs() {
     thread_local std::unordered_map<const std::type_info*, bool> seen;
@@ -285,3 +287,5 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     }
     return found[k];
 }
+
+}  // namespace platform

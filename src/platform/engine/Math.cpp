@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace math {
 
 Quat FromEuler(Vec3 d) {
@@ -80,3 +82,5 @@ Vec3 SmoothDamp(Vec3 c, Vec3 t, Vec3& v, float st, float dt, float maxSpeed) {
 }
 
 }  // namespace math
+
+}  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/engine/Object.h"
 
+namespace platform {
+
 namespace {
 std::vector<std::uint32_t>& FreeSlots() {
     static std::vector<std::uint32_t> free;
@@ -28,3 +30,5 @@ Object::~Object() {
     if (slot.generation == 0) slot.generation = 1;
     FreeSlots().push_back(slot_);
 }
+
+}  // namespace platform

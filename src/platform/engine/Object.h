@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class Object {
 public:
     Object();
@@ -69,3 +71,5 @@ private:
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;  // 0 never names a live object
 };
+
+}  // namespace platform

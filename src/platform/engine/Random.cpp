@@ -4,6 +4,8 @@
 
 // PCG32: small, fast, and the same sequence on every platform and compiler
 // (the standard library's distributions are not).
+namespace platform {
+
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 }  // namespace
@@ -85,3 +87,5 @@ Vec3 Random::insideUnitSphere() {
         if (glm::length2(p) <= 1.0f) return p;
     }
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class Random {
 public:
     static void InitState(std::uint64_t seed);
@@ -33,3 +35,5 @@ private:
     static inline std::uint64_t state_ = 0x853c49e6748fea9bULL;
     static inline std::uint64_t inc_ = 0xda3e39cb94b95bdbULL;
 };
+
+}  // namespace platform

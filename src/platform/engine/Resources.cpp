@@ -10,6 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/media/Bitmap.h"
 
+namespace platform {
+
 namespace {
 // A folder holds our assets when it has the game's configuration in it.
 bool HoldsAssets(const std::filesystem::path& dir) {
@@ -161,3 +163,5 @@ std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view name) {
     }
     return nullptr;
 }
+
+}  // namespace platform

@@ -16,6 +16,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class GameObject;
 class Transform;
 
@@ -67,3 +69,5 @@ private:
     static std::unordered_map<std::string, TemplateBuilder>& Templates();
     static std::unordered_map<std::string, std::shared_ptr<const Texture>>& TextureCache();
 };
+
+}  // namespace platform

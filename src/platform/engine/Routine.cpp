@@ -5,6 +5,8 @@
 #include "platform/engine/Time.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace routine_detail {
 
 namespace {
@@ -131,3 +133,5 @@ bool Advance(Handle h) {
 }
 
 }  // namespace routine_detail
+
+}  // namespace platform

@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+
 struct NextFrame {};
 struct WaitSeconds {
     float seconds;
@@ -119,3 +121,5 @@ private:
     }
     routine_detail::Handle handle_;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 std::vector<SceneManager::Entry>& SceneManager::Registry() {
     static std::vector<Entry> registry;
     return registry;
@@ -90,3 +92,5 @@ void SceneManager::Reset() {
 }
 
 void SceneManager::ClearRegistry() { Registry().clear(); }
+
+}  // namespace platform

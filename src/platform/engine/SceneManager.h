@@ -9,6 +9,8 @@
 
 #include "platform/engine/CallbackList.h"
 
+namespace platform {
+
 struct Scene {
     std::string name;
     int buildIndex = -1;
@@ -57,3 +59,5 @@ private:
     static inline Scene active_{};
     static inline std::optional<std::string> pending_;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 // steps. Inside a physics step time() and deltaTime() report the step's values.
 #pragma once
 
+namespace platform {
+
 class Time {
 public:
     static double time() { return inFixedStep_ ? fixedTime_ : time_; }
@@ -29,3 +31,5 @@ private:
     static inline long long frameCount_ = 0;
     static inline bool inFixedStep_ = false;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TransformChanges.h"
 
+namespace platform {
+
 namespace {
 std::uint64_t& StampCounter() {
     static std::uint64_t counter = 1;
@@ -132,3 +134,5 @@ std::uint64_t Transform::WorldStamp() const {
     for (const Transform* t = parent_; t; t = t->parent_) s = std::max(s, t->stamp_);
     return s;
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class Transform : public Component {
 public:
     ~Transform() override;
@@ -81,3 +83,5 @@ private:
     Component* watchers_ = nullptr;
     std::uint64_t notedEpoch_ = 0;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 
+namespace platform {
+
 namespace {
 struct State {
     std::vector<Component*> lists[TransformChanges::kChannels];
@@ -101,3 +103,5 @@ void TransformChanges::NoteOwn(Transform* t) {
 void TransformChanges::Forget(Transform* t) {
     while (Component* c = t->watchers_) Unwatch(c);
 }
+
+}  // namespace platform

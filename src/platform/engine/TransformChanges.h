@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform {
+
 class Component;
 class Transform;
 
@@ -44,3 +46,5 @@ private:
     static void Forget(Transform* t);
     static void Delist(Component* c);
 };
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 namespace math {
 namespace {
 constexpr double kPiD = 3.14159265358979323846;
@@ -164,3 +166,5 @@ Mat4 Perspective(float fovYRadians, float aspect, float zNear, float zFar) {
 }
 
 }  // namespace math
+
+}  // namespace platform

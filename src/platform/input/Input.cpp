@@ -5,6 +5,8 @@
 
 #include "platform/engine/Time.h"
 
+namespace platform {
+
 namespace {
 enum Flags : unsigned char { kHeld = 1, kDown = 2, kUp = 4 };
 
@@ -199,3 +201,5 @@ void Input::Reset() {
     S().touchListDirty = true;
     S().text.clear();
 }
+
+}  // namespace platform

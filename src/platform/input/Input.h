@@ -16,6 +16,8 @@
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
+namespace platform {
+
 class Input {
 public:
     static constexpr int kMouseButtons = 3;
@@ -62,3 +64,5 @@ public:
 private:
     static void Roll();  // starts a new frame's edges when the frame has changed
 };
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiFocus.h"
 
+namespace platform {
+
 InputRecorder::InputRecorder(const std::string& path, const std::string& header)
     : out_(path, std::ios::trunc) {
     if (!out_) {
@@ -70,3 +72,5 @@ void InputRecorder::Capture() {
     ++frame_;
     out_.flush();  // a crash report keeps everything up to the crash
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class Button;
 
 class InputRecorder {
@@ -34,3 +36,5 @@ private:
     long long frame_ = 0;
     Vec2 stick_{0, 0};
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/system/DataFile.h"
 
+namespace platform {
+
 namespace {
 constexpr std::string_view kKeyNames[] = {
     "None", "Escape",  "Return",    "Space",     "Backspace",  "Delete", "Tab", "W",  "A",  "S",
@@ -177,3 +179,5 @@ bool InputScript::LoadFile(const std::string& path, ScriptedInput& script, Setti
     }
     return Load(*text, script, settings, error);
 }
+
+}  // namespace platform

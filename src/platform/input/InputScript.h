@@ -27,6 +27,8 @@
 
 #include "platform/input/KeyCode.h"
 
+namespace platform {
+
 class ScriptedInput;
 
 class InputScript {
@@ -48,3 +50,5 @@ public:
     static std::string_view KeyName(KeyCode key);
     static std::optional<KeyCode> ParseKey(std::string_view name);
 };
+
+}  // namespace platform

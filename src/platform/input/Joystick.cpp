@@ -9,6 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
 
+namespace platform {
+
 namespace {
 Vec2 ClampLength(Vec2 v) {
     const float len2 = glm::length2(v);
@@ -107,3 +109,5 @@ Vec2 Joystick::handlePosition() {
     Sync();
     return center_ + axes_ * RangeInPixels();
 }
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class Joystick : public Component {
 public:
     float handleRange = 100.0f;  // drag for a full axis, in canvas units (pixels without a canvas)
@@ -55,3 +57,5 @@ private:
     int finger_ = -1;  // -1: the mouse
     Vec2 center_{0, 0}, pointer_{0, 0}, axes_{0, 0};
 };
+
+}  // namespace platform

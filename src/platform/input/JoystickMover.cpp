@@ -7,6 +7,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/CharacterController.h"
 
+namespace platform {
+
 void JoystickMover::Start() {
     if (!joystick) joystick = FindObjectOfType<Joystick>();
 }
@@ -36,3 +38,5 @@ void JoystickMover::Face(Vec3 direction, float dt) {
     }
     t->setRotation(math::FromEuler({0, current + delta, 0}));
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/engine/Math.h"
 #include "platform/input/Joystick.h"
 
+namespace platform {
+
 class CharacterController;
 
 class JoystickMover : public Component {
@@ -31,3 +33,5 @@ private:
 
     Vec2 axes_{0, 0};
 };
+
+}  // namespace platform

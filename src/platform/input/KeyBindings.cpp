@@ -2,6 +2,8 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
+namespace platform {
+
 namespace {
 using Table = std::array<std::array<int, KeyBindings::kSlots>, KeyBindings::kActions>;
 
@@ -117,3 +119,5 @@ std::string KeyBindings::Name(int scancode) {
 }
 
 void KeyBindings::SetNamer(Namer n) { namer = n; }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 
 #include "platform/input/KeyCode.h"
 
+namespace platform {
+
 class KeyBindings {
 public:
     enum class Action { Up, Down, Left, Right };
@@ -54,3 +56,5 @@ public:
     static const char* ActionName(Action action);  // "up", "down", ...
     static std::string PrefKey(Action action, int slot);
 };
+
+}  // namespace platform

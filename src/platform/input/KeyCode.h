@@ -1,6 +1,8 @@
 // The keys the game reads.
 #pragma once
 
+namespace platform {
+
 enum class KeyCode {
     None,
     Escape,
@@ -23,3 +25,5 @@ enum class KeyCode {
     F11,
     Count,  // not a key: the number of keys
 };
+
+}  // namespace platform

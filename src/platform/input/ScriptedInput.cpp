@@ -11,6 +11,8 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiPointer.h"
 
+namespace platform {
+
 namespace {
 // Why a press on path would miss, or empty when it would click.
 std::string_view Miss(std::string_view path, Button*& button) {
@@ -199,3 +201,5 @@ void ScriptedInput::Feed() {
     }
     ++fed_;
 }
+
+}  // namespace platform

@@ -32,6 +32,8 @@
 #include "platform/input/KeyCode.h"
 #include "platform/ui/UiPointer.h"
 
+namespace platform {
+
 class ScriptedInput {
 public:
     ScriptedInput();
@@ -121,3 +123,5 @@ private:
     long long cursor_ = 0;  // frame the next step goes to
     static inline std::string screenshotRequest_;
 };
+
+}  // namespace platform

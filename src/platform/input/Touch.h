@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -11,3 +13,5 @@ struct Touch {
     Vec2 deltaPosition{0, 0};  // since the last frame
     Phase phase = Phase::Began;
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace platform {
+
 std::optional<Bitmap> Bitmap::Decode(const std::vector<std::uint8_t>& bytes, long long maxPixels) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int w = 0, h = 0, channels = 0;
@@ -59,3 +61,5 @@ bool Bitmap::SavePng(const std::string& path) const {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
+
+}  // namespace platform

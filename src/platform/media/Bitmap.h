@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 struct Bitmap {
     int width = 0;
     int height = 0;
@@ -24,3 +26,5 @@ struct Bitmap {
     // JPEG has no alpha: it is dropped. quality 1..100. Empty on a bad bitmap.
     std::vector<std::uint8_t> EncodeJpeg(int quality) const;
 };
+
+}  // namespace platform

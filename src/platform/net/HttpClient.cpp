@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace platform {
+
 namespace {
 
 void GlobalInitOnce() {
@@ -227,3 +229,5 @@ void HttpClient::Send(HttpRequest request, Completion done) {
     t->done = std::move(done);
     worker_->Add(std::move(t));
 }
+
+}  // namespace platform

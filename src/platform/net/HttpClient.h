@@ -27,6 +27,8 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 
+namespace platform {
+
 class HttpClient {
 public:
     using Completion = std::function<void(HttpResponse)>;
@@ -50,3 +52,5 @@ private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
 };
+
+}  // namespace platform

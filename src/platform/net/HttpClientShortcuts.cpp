@@ -4,6 +4,8 @@
 
 #include "platform/net/HttpClient.h"
 
+namespace platform {
+
 bool HasHttpScheme(std::string_view url) {
     auto starts = [&](std::string_view prefix) {
         if (url.size() < prefix.size()) return false;
@@ -35,3 +37,5 @@ void HttpClient::Post(std::string url, std::string body, std::string contentType
     r.contentType = std::move(contentType);
     Send(std::move(r), std::move(done));
 }
+
+}  // namespace platform

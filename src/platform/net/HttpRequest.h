@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 struct HttpRequest {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;
@@ -27,3 +29,5 @@ struct HttpRequest {
 // Whether the URL is one a client fetches: http or https, in any case. Every
 // back end refuses the rest (file:, data:, ...) before anything goes out.
 bool HasHttpScheme(std::string_view url);
+
+}  // namespace platform

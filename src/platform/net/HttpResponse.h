@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace platform {
+
 struct HttpResponse {
     long status = 0;    // the HTTP status; 0 when no response arrived
     std::string body;   // empty for downloads into a file
@@ -9,3 +11,5 @@ struct HttpResponse {
 
     bool Succeeded() const { return error.empty() && status >= 200 && status < 300; }
 };
+
+}  // namespace platform

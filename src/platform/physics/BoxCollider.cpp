@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+namespace platform {
+
 void BoxCollider::setSize(Vec3 s) {
     size_ = s;
     ShapeChanged();
@@ -12,3 +14,5 @@ physics::Shape BoxCollider::WorldShape() const {
     return physics::Shape::Box(t->TransformPoint(center()), t->rotation(),
                                glm::abs(size_ * t->lossyScale()) * 0.5f);
 }
+
+}  // namespace platform

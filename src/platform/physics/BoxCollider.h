@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/physics/Collider.h"
 
+namespace platform {
+
 class BoxCollider : public Collider {
 public:
     Vec3 size() const { return size_; }
@@ -14,3 +16,5 @@ protected:
 private:
     Vec3 size_{1, 1, 1};
 };
+
+}  // namespace platform

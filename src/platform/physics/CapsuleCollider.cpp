@@ -4,6 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 
+namespace platform {
+
 void CapsuleCollider::setRadius(float r) {
     radius_ = r;
     ShapeChanged();
@@ -24,3 +26,5 @@ physics::Shape CapsuleCollider::WorldShape() const {
     axis[direction_] = 1;
     return ScaledCapsule(radius_, height_, transform()->rotation() * axis);
 }
+
+}  // namespace platform

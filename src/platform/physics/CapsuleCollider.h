@@ -4,6 +4,8 @@
 #pragma once
 #include "platform/physics/Collider.h"
 
+namespace platform {
+
 class CapsuleCollider : public Collider {
 public:
     float radius() const { return radius_; }
@@ -21,3 +23,5 @@ private:
     float height_ = 2.0f;
     int direction_ = 1;
 };
+
+}  // namespace platform

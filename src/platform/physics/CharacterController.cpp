@@ -4,6 +4,8 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/PhysicsSystem.h"
 
+namespace platform {
+
 void CharacterController::setRadius(float r) {
     radius_ = r;
     ShapeChanged();
@@ -26,3 +28,5 @@ physics::CollisionFlags CharacterController::Move(Vec3 motion) {
     velocity_ = dt > 0 ? moved / dt : Vec3{0, 0, 0};
     return static_cast<physics::CollisionFlags>(flags_);
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/core/CharacterMover.h"
 
+namespace platform {
+
 class CharacterController : public Collider {
 public:
     CharacterController() { alwaysSolid_ = true; }
@@ -37,3 +39,5 @@ private:
     std::uint8_t flags_ = physics::kCollidedNone;
     Vec3 velocity_{0, 0, 0};
 };
+
+}  // namespace platform

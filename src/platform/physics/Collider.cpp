@@ -7,6 +7,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/core/Queries.h"
 
+namespace platform {
+
 Collider::~Collider() {
     // Normally gone since OnDisable. A collider freed without it leaves
     // quietly: its object is being torn down, no hook may run now.
@@ -56,3 +58,5 @@ bool Collider::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDi
     hit = {const_cast<Collider*>(this), h.point, h.normal, h.distance};
     return true;
 }
+
+}  // namespace platform

@@ -19,6 +19,8 @@
 #include "platform/physics/core/Shape.h"
 #include "platform/physics/core/Types.h"
 
+namespace platform {
+
 class Rigidbody;
 
 class Collider : public Component {
@@ -62,3 +64,5 @@ private:
     std::uint32_t listSlot_ = physics::kNoIndex;
     Ref<Rigidbody> rigidbody_;
 };
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/core/Queries.h"
 
+namespace platform {
+
 namespace {
 
 RaycastHit ToHit(const PhysicsSystem& system, const physics::QueryHit& h) {
@@ -99,3 +101,5 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
 Vec3 Physics::gravity() { return PhysicsSystem::Get().world().settings().gravity; }
 void Physics::setGravity(Vec3 g) { PhysicsSystem::Get().world().SetGravity(g); }
 void Physics::SyncTransforms() { PhysicsSystem::Get().SyncTransforms(); }
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/core/Types.h"
 
+namespace platform {
+
 class Collider;
 
 using LayerMask = physics::LayerMask;
@@ -61,3 +63,5 @@ public:
     // Copies transform changes into the world now rather than at the next step.
     static void SyncTransforms();
 };
+
+}  // namespace platform

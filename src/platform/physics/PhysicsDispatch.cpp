@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+namespace platform {
+
 void PhysicsDispatch::Enter(Component* c, Collider& other) { c->OnTriggerEnter(other); }
 void PhysicsDispatch::Stay(Component* c, Collider& other) { c->OnTriggerStay(other); }
 void PhysicsDispatch::Exit(Component* c, Collider& other) { c->OnTriggerExit(other); }
@@ -39,3 +41,5 @@ void PhysicsDispatch::ToObject(GameObject* go, physics::ContactPhase phase, Coll
         }
     }
 }
+
+}  // namespace platform

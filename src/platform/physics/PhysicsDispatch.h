@@ -5,6 +5,8 @@
 
 #include "platform/physics/core/Types.h"
 
+namespace platform {
+
 class Collider;
 class Component;
 class GameObject;
@@ -21,3 +23,5 @@ public:
 private:
     static std::uint8_t Bit(physics::ContactPhase phase);
 };
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include "platform/physics/PhysicsDispatch.h"
 #include "platform/physics/Rigidbody.h"
 
+namespace platform {
+
 namespace {
 
 bool Gone(const Collider* c) { return c->destroyRequested() || c->gameObject()->destroyRequested(); }
@@ -317,3 +319,5 @@ void PhysicsSystem::DeliverExits(Collider* leaving, std::size_t from) {
     }
     exits_.resize(from);
 }
+
+}  // namespace platform

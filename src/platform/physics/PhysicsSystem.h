@@ -27,6 +27,8 @@
 #include "platform/physics/core/CharacterMover.h"
 #include "platform/physics/core/World.h"
 
+namespace platform {
+
 class Collider;
 class Rigidbody;
 class CharacterController;
@@ -114,3 +116,5 @@ private:
     std::vector<std::uint32_t> movedSlots_;
     std::vector<physics::BodyHandle> settled_;
 };
+
+}  // namespace platform

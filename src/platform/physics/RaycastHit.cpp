@@ -2,5 +2,9 @@
 
 #include "platform/physics/Collider.h"
 
+namespace platform {
+
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+}  // namespace platform

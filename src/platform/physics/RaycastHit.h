@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class Collider;
 class Rigidbody;
 class Transform;
@@ -16,3 +18,5 @@ struct RaycastHit {
     Transform* transform() const;
     Rigidbody* rigidbody() const;
 };
+
+}  // namespace platform

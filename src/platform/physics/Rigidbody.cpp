@@ -4,6 +4,8 @@
 
 #include "platform/physics/PhysicsSystem.h"
 
+namespace platform {
+
 namespace {
 constexpr float kMinMass = 1e-7f;
 }
@@ -47,3 +49,5 @@ bool Rigidbody::IsSleeping() const {
 void Rigidbody::WakeUp() {
     if (body_.valid()) PhysicsSystem::Get().world().WakeBody(body_);
 }
+
+}  // namespace platform

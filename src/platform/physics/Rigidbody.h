@@ -11,6 +11,8 @@
 #include "platform/engine/Math.h"
 #include "platform/physics/core/Types.h"
 
+namespace platform {
+
 class Collider;
 
 class Rigidbody : public Component {
@@ -45,3 +47,5 @@ private:
     std::uint64_t syncedStamp_ = 0;
     std::vector<Collider*> colliders_;  // registered colliders moving with it
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+namespace platform {
+
 void SphereCollider::setRadius(float r) {
     radius_ = r;
     ShapeChanged();
@@ -10,3 +12,5 @@ void SphereCollider::setRadius(float r) {
 physics::Shape SphereCollider::WorldShape() const {
     return physics::Shape::Sphere(transform()->TransformPoint(center()), std::abs(radius_) * UniformScale());
 }
+
+}  // namespace platform

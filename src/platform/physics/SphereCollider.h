@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/physics/Collider.h"
 
+namespace platform {
+
 class SphereCollider : public Collider {
 public:
     float radius() const { return radius_; }
@@ -14,3 +16,5 @@ protected:
 private:
     float radius_ = 0.5f;
 };
+
+}  // namespace platform

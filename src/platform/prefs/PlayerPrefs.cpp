@@ -7,6 +7,8 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 static_assert(sizeof(int) == sizeof(std::int32_t), "preference ints are 32-bit");
 
 namespace {
@@ -103,3 +105,5 @@ void PlayerPrefs::UseMemoryOnly() {
     p.store.reset();
     p.store = std::make_unique<PrefStore>();
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 class PlayerPrefs {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite3";
@@ -37,3 +39,5 @@ public:
     static bool IsPersistent();
     static bool IsReadOnly();  // values from a file this run cannot write to
 };
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
+namespace platform {
+
 class PrefCounter {
 public:
     static std::int32_t Add(std::int32_t value, std::int64_t delta) {
@@ -28,3 +30,5 @@ public:
         return sum;
     }
 };
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/prefs/PrefSalvage.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -345,3 +347,5 @@ std::string PrefDatabase::LastError() const {
     if (!failure_.empty()) return failure_;
     return db_ ? sqlite3_errmsg(db_) : "not open";
 }
+
+}  // namespace platform

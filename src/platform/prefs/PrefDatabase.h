@@ -16,6 +16,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace platform {
+
 class PrefDatabase {
 public:
     using Row = std::pair<std::string, PrefValue>;
@@ -78,3 +80,5 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
 };
+
+}  // namespace platform

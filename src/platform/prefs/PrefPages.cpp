@@ -16,6 +16,8 @@
 // The layout read here is SQLite's documented file format: a 100-byte header
 // on page 1, b-tree pages of one size, table leaves (type 13) holding cells of
 // (payload size, rowid, record), long payloads continued on overflow pages.
+namespace platform {
+
 namespace {
 constexpr std::uint8_t kTableLeaf = 13;
 // A damaged file can chain pages in a loop; no value of ours spans more.
@@ -227,3 +229,5 @@ std::vector<PrefPages::Row> PrefPages::Read(const std::filesystem::path& file) {
     wal += "-wal";
     return Read(slurp(file), slurp(wal));
 }
+
+}  // namespace platform

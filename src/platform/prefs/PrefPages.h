@@ -12,6 +12,8 @@
 
 #include "platform/prefs/PrefValue.h"
 
+namespace platform {
+
 class PrefPages {
 public:
     using Row = std::pair<std::string, PrefValue>;
@@ -21,3 +23,5 @@ public:
     // The same over the bytes of a file and of its WAL (empty when none).
     static std::vector<Row> Read(std::string_view file, std::string_view wal);
 };
+
+}  // namespace platform

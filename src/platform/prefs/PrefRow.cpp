@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+namespace platform {
+
 std::string_view PrefRow::Text(sqlite3_stmt* s, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
     if (!text) return {};
@@ -47,3 +49,5 @@ bool PrefRow::Typed(std::string_view type, const Column& value, PrefValue& out) 
     }
     return false;
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 
 struct sqlite3_stmt;
 
+namespace platform {
+
 class PrefRow {
 public:
     static constexpr std::string_view kInt = "int";
@@ -30,3 +32,5 @@ public:
     static bool Typed(std::string_view type, const Column& value, PrefValue& out);
     static std::string_view Text(sqlite3_stmt* s, int column);
 };
+
+}  // namespace platform

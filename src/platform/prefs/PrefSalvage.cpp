@@ -9,6 +9,8 @@
 #include "platform/prefs/PrefPages.h"
 #include "platform/prefs/PrefRow.h"
 
+namespace platform {
+
 namespace {
 struct Statement {
     sqlite3_stmt* s = nullptr;
@@ -116,3 +118,5 @@ std::string PrefSalvage::Summary() const {
     if (!indexReadable) s += lost.empty() ? "; some values may be lost" : "; others may be lost too";
     return s;
 }
+
+}  // namespace platform

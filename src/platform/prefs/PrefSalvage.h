@@ -13,6 +13,8 @@
 
 struct sqlite3;
 
+namespace platform {
+
 class PrefSalvage {
 public:
     using Row = std::pair<std::string, PrefValue>;
@@ -26,3 +28,5 @@ public:
     // What was kept and what went, for a player reading the log.
     std::string Summary() const;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/prefs/PrefDatabase.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 PrefStore::PrefStore() = default;
 
 PrefStore::PrefStore(const std::filesystem::path& file, bool readOnly) {
@@ -106,3 +108,5 @@ bool PrefStore::Commit(bool logFailure) {
     wipePending_ = false;
     return true;
 }
+
+}  // namespace platform

@@ -21,6 +21,8 @@
 
 #include "platform/prefs/PrefValue.h"
 
+namespace platform {
+
 class PrefDatabase;
 
 class PrefStore {
@@ -81,3 +83,5 @@ private:
     double lastTick_ = -std::numeric_limits<double>::infinity();
     double oldestChange_ = 0.0;
 };
+
+}  // namespace platform

@@ -4,4 +4,8 @@
 #include <string>
 #include <variant>
 
+namespace platform {
+
 using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 
+namespace platform {
+
 namespace {
 // Enabled cameras. OnDisable always runs before a camera is freed, so the
 // list never holds a dangling pointer.
@@ -156,3 +158,5 @@ Mat4 Camera::projectionMatrix() const {
     }
     return math::Perspective(fieldOfView * math::kDeg2Rad, aspect(), n, f);
 }
+
+}  // namespace platform

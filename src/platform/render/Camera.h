@@ -18,6 +18,8 @@
 #include "platform/render/Ray.h"
 #include "platform/render/Rect.h"
 
+namespace platform {
+
 class Camera : public Component {
 public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -96,3 +98,5 @@ private:
     mutable float slopeFov_ = 0;
     mutable float tanHalfFov_ = 0;
 };
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 
+namespace platform {
+
 namespace {
 // Far beyond the rounding of a rotated point on maps of thousands of units.
 constexpr float kMargin = 0.05f;
@@ -54,3 +56,5 @@ CameraView::Region CameraView::Judge(Vec3 center, float spread, float reach, std
     if ((layers & ~layers_) == 0 && out + spread < -kMargin) return Region::AllSeen;
     return Region::Undecided;
 }
+
+}  // namespace platform

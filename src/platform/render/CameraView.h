@@ -9,6 +9,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class Camera;
 
 class CameraView {
@@ -42,3 +44,5 @@ private:
     float halfX_, halfY_;            // orthographic half extents
     float tx_, ty_, normX_, normY_;  // perspective side-plane slopes and their normalisers
 };
+
+}  // namespace platform

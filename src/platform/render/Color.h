@@ -5,6 +5,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
@@ -28,3 +30,5 @@ struct Color {
 inline std::ostream& operator<<(std::ostream& os, const Color& c) {
     return os << "rgba(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
+namespace platform {
+
 class Light : public Component {
 public:
     enum class Type { Directional, Point, Spot };
@@ -17,3 +19,5 @@ public:
     Shadows shadows = Shadows::None;
     int cullingMask = -1;
 };
+
+}  // namespace platform

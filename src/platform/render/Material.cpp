@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+namespace platform {
+
 Material::Material(std::string name, std::string shader) : data_(std::make_shared<Data>()) {
     data_->name = std::move(name);
     data_->shader = std::move(shader);
@@ -55,3 +57,5 @@ const std::string& Material::GetTexture(std::string_view property) const {
     const Property* p = Find(property, Kind::Texture);
     return p ? p->texture : none;
 }
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 
 #include "platform/render/Color.h"
 
+namespace platform {
+
 class Material {
 public:
     explicit Material(std::string name = "Default-Material", std::string shader = "Standard");
@@ -60,3 +62,5 @@ private:
 
     std::shared_ptr<Data> data_;
 };
+
+}  // namespace platform

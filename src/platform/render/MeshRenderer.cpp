@@ -7,6 +7,8 @@
 #include "platform/engine/TransformChanges.h"
 #include "platform/render/RendererVisibility.h"
 
+namespace platform {
+
 namespace {
 enum MeshShape { kUnitBox, kUpright, kPlane, kQuad };
 
@@ -104,3 +106,5 @@ void MeshRenderer::OnDisable() {
     RendererVisibility::Remove(this);
     visible_ = false;
 }
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/engine/Math.h"
 #include "platform/render/Material.h"
 
+namespace platform {
+
 class MeshRenderer : public Component {
 public:
     Material material;
@@ -97,3 +99,5 @@ private:
     mutable Vec3 worldCenter_{0, 0, 0};
     mutable float worldRadius_ = 0;
 };
+
+}  // namespace platform

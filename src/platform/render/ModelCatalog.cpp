@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+namespace platform {
+
 namespace {
 // Half extents of the generated shapes, as MeshRenderer describes them.
 Vec3 HalfExtents(const std::string& mesh) {
@@ -56,3 +58,5 @@ ModelCatalog::Bounds ModelCatalog::BoundsOf(const std::vector<ModelPart>& parts)
     }
     return {(lo + hi) * 0.5f, hi - lo};
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "platform/render/ModelPart.h"
 
+namespace platform {
+
 class ModelCatalog {
 public:
     struct Bounds {
@@ -33,3 +35,5 @@ private:
     };
     static std::vector<Entry>& Entries();
 };
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/engine/Math.h"
 #include "platform/render/Color.h"
 
+namespace platform {
+
 struct ModelPart {
     std::string mesh = "box";
     Vec3 position{0, 0, 0};
@@ -28,3 +30,5 @@ struct ModelPart {
         return {std::move(mesh), position, rotation, scale, shade, true};
     }
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Time.h"
 
+namespace platform {
+
 double ParticleSystem::Now() const { return useUnscaledTime ? Time::unscaledTime() : Time::time(); }
 
 void ParticleSystem::OnEnable() {
@@ -48,3 +50,5 @@ bool ParticleSystem::isPlaying() const {
     if (stopped && stoppedAt_ < emissionEnd) emissionEnd = stoppedAt_;
     return Now() < emissionEnd + startLifetime;
 }
+
+}  // namespace platform

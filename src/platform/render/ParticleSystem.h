@@ -7,6 +7,8 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
+namespace platform {
+
 class ParticleSystem : public Component {
 public:
     float duration = 5.0f;
@@ -43,3 +45,5 @@ private:
     double startedAt_ = 0;
     double stoppedAt_ = -1;  // < 0 while emitting
 };
+
+}  // namespace platform

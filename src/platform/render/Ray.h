@@ -2,6 +2,8 @@
 #pragma once
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 struct Ray {
     Vec3 origin{0, 0, 0};
     Vec3 direction{0, 0, 1};
@@ -11,3 +13,5 @@ struct Ray {
     Ray(Vec3 o, Vec3 d) : origin(o), direction(glm::length2(d) > 0 ? glm::normalize(d) : Vec3{0, 0, 1}) {}
     Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
+
+}  // namespace platform

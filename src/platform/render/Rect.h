@@ -5,6 +5,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
@@ -27,3 +29,5 @@ struct Rect {
 inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
     return os << "Rect(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
 }
+
+}  // namespace platform

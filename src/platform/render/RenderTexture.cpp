@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+namespace platform {
+
 namespace {
 // A deque keeps references stable while more textures are registered.
 std::deque<RenderTexture>& Textures() {
@@ -33,3 +35,5 @@ void RenderTexture::Unregister(std::string_view name) {
 }
 
 void RenderTexture::Clear() { Textures().clear(); }
+
+}  // namespace platform

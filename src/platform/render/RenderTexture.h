@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 struct RenderTexture {
     std::string name;
     int width = 256;
@@ -17,3 +19,5 @@ struct RenderTexture {
     static void Unregister(std::string_view name);
     static void Clear();
 };
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/VisibilityGrid.h"
 
+namespace platform {
+
 namespace {
 struct Flip {
     int slot;
@@ -173,3 +175,5 @@ void RendererVisibility::Run() {
     }
     ++s.passes;
 }
+
+}  // namespace platform

@@ -17,6 +17,8 @@
 #pragma once
 #include <vector>
 
+namespace platform {
+
 class MeshRenderer;
 class Camera;
 
@@ -40,3 +42,5 @@ private:
     // one whose object has no listener, so it is left alone (asked on demand).
     static bool Follow(MeshRenderer& r);
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 // and scale factors are the same on every machine.
 #pragma once
 
+namespace platform {
+
 class Screen {
 public:
     static int width() { return width_; }
@@ -28,3 +30,5 @@ private:
     static inline int height_ = kHeadlessHeight;
     static inline float dpi_ = 96.0f;
 };
+
+}  // namespace platform

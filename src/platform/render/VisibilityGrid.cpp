@@ -6,6 +6,8 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace platform {
+
 namespace {
 std::int64_t KeyOf(Vec3 center) {
     const auto cx = static_cast<std::int64_t>(std::floor(center.x / VisibilityGrid::kCellSize));
@@ -60,3 +62,5 @@ VisibilityGrid::Verdict VisibilityGrid::Judge(const Cell& cell, const std::vecto
     }
     return noneSeen ? Verdict::NoneSeen : Verdict::Undecided;
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class MeshRenderer;
 class CameraView;
 
@@ -40,3 +42,5 @@ private:
     std::vector<Cell> cells_;
     std::unordered_map<std::int64_t, int> index_;
 };
+
+}  // namespace platform

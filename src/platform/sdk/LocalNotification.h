@@ -6,6 +6,8 @@
 
 #include "platform/system/DateTime.h"
 
+namespace platform {
+
 struct LocalNotification {
     int id = -1;  // given by the platform when scheduled
     std::string title;
@@ -16,3 +18,5 @@ struct LocalNotification {
     std::string largeIcon;
     std::optional<int> badgeNumber;
 };
+
+}  // namespace platform

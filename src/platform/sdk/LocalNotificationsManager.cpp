@@ -7,6 +7,8 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 NotificationPlatform& LocalNotificationsManager::Platform() const { return *CurrentServices().notifications; }
 
 void LocalNotificationsManager::Initialize(std::span<const NotificationChannel> channels) {
@@ -47,3 +49,5 @@ std::vector<PendingNotification> LocalNotificationsManager::PendingNotifications
 void LocalNotificationsManager::Update() {
     if (initialized_) Platform().Poll(DateTime::UtcNow());
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include "platform/sdk/NotificationChannel.h"
 #include "platform/sdk/PendingNotification.h"
 
+namespace platform {
+
 class NotificationPlatform;
 
 class LocalNotificationsManager : public Component {
@@ -39,3 +41,5 @@ private:
     bool initialized_ = false;
     std::vector<NotificationChannel> channels_;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 struct NotificationChannel {
     enum class Style { None, Popup };
     enum class LockScreenVisibility { Public, Private, Secret };
@@ -20,3 +22,5 @@ struct NotificationChannel {
     LockScreenVisibility privacy = LockScreenVisibility::Public;
     std::vector<int> vibrationPattern;  // empty: the system's pattern
 };
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include "platform/sdk/NotificationChannel.h"
 #include "platform/sdk/PendingNotification.h"
 
+namespace platform {
+
 class NotificationPlatform {
 public:
     virtual ~NotificationPlatform() = default;
@@ -33,3 +35,5 @@ protected:
     NotificationPlatform(const NotificationPlatform&) = default;
     NotificationPlatform& operator=(const NotificationPlatform&) = default;
 };
+
+}  // namespace platform

@@ -4,7 +4,11 @@
 #pragma once
 #include "platform/sdk/LocalNotification.h"
 
+namespace platform {
+
 struct PendingNotification {
     LocalNotification notification;
     bool reschedule = false;
 };
+
+}  // namespace platform

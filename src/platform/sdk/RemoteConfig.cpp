@@ -1,5 +1,7 @@
 #include "platform/sdk/RemoteConfig.h"
 
+namespace platform {
+
 void RemoteConfig::FetchAsync(std::chrono::seconds, std::function<void()> done) {
     if (done) done();
 }
@@ -9,3 +11,5 @@ void RemoteConfig::ActivateAsync(std::function<void(bool)> done) {
 }
 
 RemoteConfig::ConfigInfo RemoteConfig::Info() const { return {}; }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 class RemoteConfig {
 public:
     // Where a value came from. The numbers are the SDK's and are kept so that
@@ -57,3 +59,5 @@ protected:
     RemoteConfig(const RemoteConfig&) = default;
     RemoteConfig& operator=(const RemoteConfig&) = default;
 };
+
+}  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/sdk/ReviewErrorCode.h"
 
+namespace platform {
+
 std::string_view ToString(ReviewErrorCode code) {
     switch (code) {
         case ReviewErrorCode::NoError:
@@ -15,3 +17,5 @@ std::string_view ToString(ReviewErrorCode code) {
     }
     return "InternalError";
 }
+
+}  // namespace platform

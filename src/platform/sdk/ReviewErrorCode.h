@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace platform {
+
 enum class ReviewErrorCode : std::int32_t {
     NoError = 0,
     StoreNotFound = 1,       // no store app with a review service on this device
@@ -13,3 +15,5 @@ enum class ReviewErrorCode : std::int32_t {
 };
 
 std::string_view ToString(ReviewErrorCode code);
+
+}  // namespace platform

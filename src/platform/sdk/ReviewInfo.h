@@ -2,6 +2,10 @@
 #pragma once
 #include <string>
 
+namespace platform {
+
 struct ReviewInfo {
     std::string token;
 };
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include "platform/sdk/ReviewErrorCode.h"
 #include "platform/sdk/ReviewInfo.h"
 
+namespace platform {
+
 class ReviewOperation {
 public:
     bool IsDone() const { return done_.load(std::memory_order_acquire); }
@@ -28,3 +30,5 @@ private:
     ReviewErrorCode error_ = ReviewErrorCode::NoError;
     std::optional<ReviewInfo> result_;
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/sdk/ReviewInfo.h"
 #include "platform/sdk/ReviewOperation.h"
 
+namespace platform {
+
 class ReviewService {
 public:
     virtual ~ReviewService() = default;
@@ -19,3 +21,5 @@ protected:
     ReviewService(const ReviewService&) = default;
     ReviewService& operator=(const ReviewService&) = default;
 };
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 #include "platform/sdk/fire/PushMessaging.h"
 #include "platform/sdk/gameservices/GameServicesPlatform.h"
 
+namespace platform {
+
 namespace {
 // No ads are ever ready, so no callback ever comes.
 class NoAds final : public AdMediation {
@@ -135,3 +137,5 @@ void InstallServices(const Services& services) {
     if (!kept) kept = &sets.emplace_back(set);
     current.store(kept, std::memory_order_release);
 }
+
+}  // namespace platform

@@ -18,6 +18,8 @@
 // live as long as their owner keeps them, as before).
 #pragma once
 
+namespace platform {
+
 class AdMediation;
 class AnalyticsService;
 class GameServicesPlatform;
@@ -50,3 +52,5 @@ void InstallServices(const Services& services);
 
 // The do-nothing set, as CurrentServices() is before any install.
 const Services& DefaultServices();
+
+}  // namespace platform

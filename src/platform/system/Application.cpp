@@ -10,6 +10,8 @@
 #include "platform/system/Log.h"
 #include "platform/system/SystemOpener.h"
 
+namespace platform {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -128,3 +130,5 @@ void Application::ClearQuitRequest() {
     std::lock_guard lock(s.mutex);
     s.quitCode.reset();
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "platform/system/Version.h"
 
+namespace platform {
+
 class Application {
 public:
     static constexpr std::string_view identifier = "com.halvorn.gobblearena";
@@ -56,3 +58,5 @@ public:
     static std::optional<int> QuitRequested();
     static void ClearQuitRequest();  // tests
 };
+
+}  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/system/BoundedJson.h"
 
+namespace platform {
+
 nlohmann::json BoundedJson::Parse(std::string_view text, int maxDepth) {
     bool tooDeep = false;
     const nlohmann::json::parser_callback_t watch = [&](int depth, nlohmann::json::parse_event_t event,
@@ -14,3 +16,5 @@ nlohmann::json BoundedJson::Parse(std::string_view text, int maxDepth) {
     if (tooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
     return doc;
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+namespace platform {
+
 class BoundedJson {
 public:
     // Deeper than any document we write or a person writes by hand.
@@ -17,3 +19,5 @@ public:
     // deeper than maxDepth.
     static nlohmann::json Parse(std::string_view text, int maxDepth = kMaxDepth);
 };
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 
 #include "platform/system/Log.h"
 
+namespace platform {
+
 std::optional<std::string> DataFile::Read(const std::filesystem::path& file) {
     std::string error;
     auto text = ReadRegular(file, kMaxBytes, error);
@@ -79,3 +81,5 @@ bool DataFile::WriteReplacing(const std::filesystem::path& file, std::string_vie
     }
     return true;
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 class DataFile {
 public:
     // Nothing the back ends keep comes near this; a bigger file is not theirs.
@@ -24,3 +26,5 @@ public:
     // False, with a log line, when the file could not be written.
     static bool WriteReplacing(const std::filesystem::path& file, std::string_view text);
 };
+
+}  // namespace platform

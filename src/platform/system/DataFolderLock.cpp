@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace platform {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,3 +67,5 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
 DataFolderLock::~DataFolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing drops the lock
 }
+
+}  // namespace platform

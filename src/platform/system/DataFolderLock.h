@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 class DataFolderLock {
 public:
     static constexpr std::string_view kFileName = "gobble.lock";
@@ -34,3 +36,5 @@ private:
     int fd_ = -1;
     std::string problem_;
 };
+
+}  // namespace platform

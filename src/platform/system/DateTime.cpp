@@ -8,6 +8,8 @@
 #include <cmath>
 #include <ctime>
 
+namespace platform {
+
 namespace {
 using std::chrono::days;
 using std::chrono::seconds;
@@ -227,3 +229,5 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
     const std::int64_t offset = (*oh * 60LL + *om) * 60 * kTicksPerSecond * (zone[0] == '-' ? -1 : 1);
     return DateTime(ticks - offset, DateTimeKind::Utc).ToLocalTime();
 }
+
+}  // namespace platform

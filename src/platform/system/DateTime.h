@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 enum class DateTimeKind : int { Unspecified = 0, Utc = 1, Local = 2 };
 
 class DateTime {
@@ -103,3 +105,5 @@ private:
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
+
+}  // namespace platform

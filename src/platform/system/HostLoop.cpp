@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+namespace platform {
+
 namespace HostLoop {
 void Breathe() {}
 
@@ -12,3 +14,5 @@ void WaitForNextFrame(double seconds) {
 
 int Exit(int code) { return code; }
 }  // namespace HostLoop
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 // it back now and then; natively these do only what the loops need anyway.
 #pragma once
 
+namespace platform {
+
 namespace HostLoop {
 // Once a frame in a loop that shows nothing (headless, screenshots): lets the
 // page have its thread when a while has passed since it last did.
@@ -15,3 +17,5 @@ void WaitForNextFrame(double seconds);
 // long after the page started it, the page ends here with that code.
 int Exit(int code);
 }  // namespace HostLoop
+
+}  // namespace platform

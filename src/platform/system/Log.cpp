@@ -6,6 +6,8 @@
 #include <ctime>
 #include <mutex>
 
+namespace platform {
+
 namespace {
 struct LogState {
     std::mutex mutex;
@@ -149,3 +151,5 @@ void Log::ClearRecent() {
     s.recent.clear();
     s.oldest = 0;
 }
+
+}  // namespace platform

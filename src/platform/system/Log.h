@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+
 class Log {
 public:
     // Debug lines go to the file (and to stderr only when asked for): what
@@ -76,3 +78,5 @@ public:
 
     static std::string_view LevelName(Level level);
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+namespace platform {
+
 namespace SharedLibrary {
 void* Open(const char* soname, std::string& error) {
     void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
@@ -15,3 +17,5 @@ void* Symbol(void* library, const char* name, std::string& error) {
     return symbol;
 }
 }  // namespace SharedLibrary
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #pragma once
 #include <string>
 
+namespace platform {
+
 namespace SharedLibrary {
 // The library's handle, or null with the reason in error. A library opened is
 // never closed: the ones opened this way keep global state of their own.
@@ -22,3 +24,5 @@ bool Find(void* library, const char* name, Function& function, std::string& erro
     return function != nullptr;
 }
 }  // namespace SharedLibrary
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 std::optional<std::string> FindOnPath(std::string_view program) {
     const char* path = std::getenv("PATH");
@@ -86,3 +88,5 @@ bool SystemOpener::Open(const std::string& url) {
     }
     return true;
 }
+
+}  // namespace platform

@@ -3,7 +3,11 @@
 #pragma once
 #include <string>
 
+namespace platform {
+
 namespace SystemOpener {
 // `url` has a scheme already (Application::OpenURL checks it). False, logged, when it could not be opened.
 bool Open(const std::string& url);
 }  // namespace SystemOpener
+
+}  // namespace platform

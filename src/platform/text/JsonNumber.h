@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+namespace platform {
+
 class JsonNumber {
 public:
     static std::optional<std::int64_t> Whole(const nlohmann::json& j, std::int64_t lowest,
@@ -27,3 +29,5 @@ public:
         return v;
     }
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace platform {
+
 std::string NumberFormat::FormatGrouped(long long value, Culture culture) {
     char buf[24];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
@@ -74,3 +76,5 @@ std::string NumberFormat::TwoDigits(int value) {
     if (digits.size() < 2) digits.insert(0, 1, '0');
     return v < 0 ? "-" + digits : digits;
 }
+
+}  // namespace platform

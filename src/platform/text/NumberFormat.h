@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+namespace platform {
+
 enum class Culture {
     Invariant,  // "1,234,567"
     RuRU,       // "1 234 567" with U+00A0 NO-BREAK SPACE between the groups
@@ -21,3 +23,5 @@ public:
     // At least two digits: "05", "12", "123", "-05".
     static std::string TwoDigits(int value);
 };
+
+}  // namespace platform

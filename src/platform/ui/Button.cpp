@@ -2,6 +2,8 @@
 
 #include "platform/ui/CanvasGroup.h"
 
+namespace platform {
+
 bool Button::IsInteractable() const {
     return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
@@ -18,3 +20,5 @@ Color Button::CurrentTint(bool pressed, bool hovered) const {
     if (pressed) return pressedColor;
     return hovered ? highlightedColor : normalColor;
 }
+
+}  // namespace platform

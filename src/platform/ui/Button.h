@@ -7,6 +7,8 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
+namespace platform {
+
 class Button : public Component {
 public:
     bool interactable = true;
@@ -26,3 +28,5 @@ public:
     bool Click();
     Color CurrentTint(bool pressed, bool hovered = false) const;
 };
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UIRect.h"
 
+namespace platform {
+
 float Canvas::scaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1.0f;
     const auto* scaler = GetComponent<CanvasScaler>();
@@ -50,3 +52,5 @@ Canvas* Canvas::Of(const GameObject* go) {
         if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
     return nullptr;
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include "platform/engine/Math.h"
 #include "platform/render/Rect.h"
 
+namespace platform {
+
 class GameObject;
 class UIRect;
 
@@ -40,3 +42,5 @@ public:
 private:
     static inline Ref<UIRect> keptFree_;
 };
+
+}  // namespace platform

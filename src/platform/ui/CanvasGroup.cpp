@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
+namespace platform {
+
 namespace {
 // Calls visit(group) for each enabled group from the object up, stopping after
 // a group that ignores its parents or when visit answers false.
@@ -38,3 +40,5 @@ bool CanvasGroup::BlocksRaycasts(const GameObject* go) {
     ForEachGroup(go, [&](const CanvasGroup& g) { return blocks = g.blocksRaycasts; });
     return blocks;
 }
+
+}  // namespace platform

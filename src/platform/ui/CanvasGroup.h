@@ -5,6 +5,8 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class GameObject;
 
 class CanvasGroup : public Component {
@@ -19,3 +21,5 @@ public:
     static bool AllowsInteraction(const GameObject* go);
     static bool BlocksRaycasts(const GameObject* go);
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 constexpr float kMinScale = 1e-4f;  // keeps canvas sizes finite
 }
@@ -34,3 +36,5 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen, float screenDpi) const {
     }
     return std::isfinite(s) && s > kMinScale ? s : kMinScale;
 }
+
+}  // namespace platform

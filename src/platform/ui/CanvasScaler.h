@@ -5,6 +5,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class CanvasScaler : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
@@ -20,3 +22,5 @@ public:
     // Screen pixels per canvas unit for a screen of the given size in pixels.
     float ComputeScaleFactor(Vec2 screenSize, float screenDpi = 96.0f) const;
 };
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
+namespace platform {
+
 class Image : public Component {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -24,3 +26,5 @@ public:
 private:
     float fillAmount_ = 1.0f;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
+namespace platform {
+
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -129,3 +131,5 @@ void InputField::ShowLimit() {
     }
     label->text = std::to_string(CharacterCount(text)) + "/" + std::to_string(characterLimit);
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class Text;
 
 class InputField : public Component {
@@ -63,3 +65,5 @@ private:
     bool allSelected_ = false;
     int caret_ = 0;
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
 
+namespace platform {
+
 class RawImage : public Component {
 public:
     std::string texture;  // texture or render texture name
@@ -14,3 +16,5 @@ public:
     Rect uvRect{0, 0, 1, 1};
     bool raycastTarget = true;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/engine/Math.h"
 #include "platform/ui/CanvasGroup.h"
 
+namespace platform {
+
 void Slider::Set(float v, bool notify) {
     if (std::isnan(v)) return;  // no value to clamp: keep the current one
     // Rounded before clamping so that the value never leaves the range (it is
@@ -46,3 +48,5 @@ void Slider::setNormalizedValue(float t) { setValue(min_ + (max_ - min_) * math:
 bool Slider::IsInteractable() const {
     return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
+
+}  // namespace platform

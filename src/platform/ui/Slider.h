@@ -5,6 +5,8 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class Slider : public Component {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -38,3 +40,5 @@ private:
     float min_ = 0, max_ = 1, value_ = 0;
     bool wholeNumbers_ = false;
 };
+
+}  // namespace platform

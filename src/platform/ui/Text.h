@@ -6,6 +6,8 @@
 #include "platform/render/Color.h"
 #include "platform/ui/TextAnchor.h"
 
+namespace platform {
+
 class Text : public Component {
 public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -18,3 +20,5 @@ public:
     bool raycastTarget = true;  // catches pointer presses meant for what lies below
     bool wrap = false;          // lines too wide for the rectangle break at spaces
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 // position).
 #pragma once
 
+namespace platform {
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -13,3 +15,5 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+
+}  // namespace platform

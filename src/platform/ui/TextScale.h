@@ -3,6 +3,10 @@
 // its rectangle, so a larger text never spills out of its panel.
 #pragma once
 
+namespace platform {
+
 struct TextScale {
     static inline float factor = 1.0f;
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
 
+namespace platform {
+
 UIAnimation& UIAnimation::AddClip(Clip clip) {
     for (Clip& c : clips)
         if (c.name == clip.name) {
@@ -63,3 +65,5 @@ void UIAnimation::Update() {
     // The last frame leaves the end value in place; then the clip is done.
     if (t >= 1) current_ = -1;
 }
+
+}  // namespace platform

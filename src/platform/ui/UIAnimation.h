@@ -12,6 +12,8 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class UIAnimation : public Component {
 public:
     struct Clip {
@@ -48,3 +50,5 @@ private:
     int current_ = -1;  // index into clips
     double startedAt_ = 0;
 };
+
+}  // namespace platform

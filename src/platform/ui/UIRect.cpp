@@ -4,6 +4,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 
+namespace platform {
+
 Vec2 UIRect::anchoredPosition() const {
     const Vec3 p = transform()->localPosition();
     return {p.x, p.y};
@@ -58,3 +60,5 @@ void UIRect::Stretch() {
     sizeDelta = {0, 0};
     setAnchoredPosition({0, 0});
 }
+
+}  // namespace platform

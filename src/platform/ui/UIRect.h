@@ -11,6 +11,8 @@
 #include "platform/engine/Math.h"
 #include "platform/render/Rect.h"
 
+namespace platform {
+
 class UIRect : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
@@ -33,3 +35,5 @@ public:
     // Stretches over the whole parent.
     void Stretch();
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UIRect.h"
 
+namespace platform {
+
 GameObject* UiBuilder::ScreenCanvas(const std::string& name, int sortingOrder, float matchWidthOrHeight,
                                     Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
@@ -24,3 +26,5 @@ GameObject* UiBuilder::Stretched(const std::string& name, Transform* parent, Vec
     rect->sizeDelta = {0, 0};
     return go;
 }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class GameObject;
 class Transform;
 
@@ -16,3 +18,5 @@ struct UiBuilder {
     // An element covering the part of its parent between the two anchors.
     static GameObject* Stretched(const std::string& name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax);
 };
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiPointer.h"
 
+namespace platform {
+
 namespace {
 Vec2 Centre(const Button& b) { return b.GetComponent<UIRect>()->ScreenRect().center(); }
 
@@ -30,7 +32,7 @@ bool ArrowsSteer() {
 std::vector<Button*> UiFocus::Reachable() {
     std::vector<Button*> buttons;
     for (Button* b : FindObjectsOfType<Button>())
-        if (::Reachable(*b)) buttons.push_back(b);
+        if (::platform::Reachable(*b)) buttons.push_back(b);
     // Reading order: rows from the top (y is up), then left to right.
     std::stable_sort(buttons.begin(), buttons.end(), [](const Button* a, const Button* b) {
         const Vec2 pa = Centre(*a), pb = Centre(*b);
@@ -53,7 +55,7 @@ void UiFocus::Step(int by) {
 }
 
 void UiFocus::Move(Vec2 direction) {
-    if (!focused_ || !::Reachable(*focused_)) {
+    if (!focused_ || !::platform::Reachable(*focused_)) {
         Step(1);
         return;
     }
@@ -76,7 +78,7 @@ void UiFocus::Move(Vec2 direction) {
 }
 
 void UiFocus::Update() {
-    if (focused_ && !::Reachable(*focused_)) focused_ = nullptr;
+    if (focused_ && !::platform::Reachable(*focused_)) focused_ = nullptr;
     if (Input::GetKeyDown(KeyCode::Tab)) Step(1);
     // Asked only when an arrow goes down: the look-up walks the whole scene.
     const bool arrow = Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::DownArrow) ||
@@ -93,3 +95,5 @@ void UiFocus::Update() {
         pressing_ = false;
     }
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/engine/Math.h"
 #include "platform/ui/Button.h"
 
+namespace platform {
+
 class UiFocus : public Component {
 public:
     static Button* focused() { return focused_.get(); }
@@ -28,3 +30,5 @@ private:
     static inline Ref<Button> focused_;
     static inline bool pressing_ = false;
 };
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
+namespace platform {
+
 namespace {
 bool IsTarget(const GameObject* go) {
     for (const auto& c : go->components()) {
@@ -214,3 +216,5 @@ void UiPointer::Reset() {
     if (InputField* f = focused_.get()) f->DeactivateInputField();
     focused_ = nullptr;
 }
+
+}  // namespace platform

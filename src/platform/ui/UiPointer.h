@@ -18,6 +18,8 @@
 #include "platform/engine/Object.h"
 #include "platform/input/KeyCode.h"
 
+namespace platform {
+
 class Component;
 class GameObject;
 class Button;
@@ -65,3 +67,5 @@ private:
     std::array<Capture, kPointers> captures_{};
     Ref<InputField> focused_;
 };
+
+}  // namespace platform

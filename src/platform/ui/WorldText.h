@@ -9,6 +9,8 @@
 #include "platform/render/Color.h"
 #include "platform/ui/TextAnchor.h"
 
+namespace platform {
+
 class WorldText : public Component {
 public:
     std::string text;
@@ -23,3 +25,5 @@ public:
     Color plateColor{0, 0, 0, 0};  // no plate while transparent
     Mark mark = Mark::None;        // drawn on the plate, left of the text
 };
+
+}  // namespace platform

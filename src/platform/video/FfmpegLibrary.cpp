@@ -2,6 +2,8 @@
 
 #include "platform/system/SharedLibrary.h"
 
+namespace platform {
+
 namespace {
 #define GOBBLE_FFMPEG_STRING(x) #x
 #define GOBBLE_FFMPEG_SONAME(name, major) "lib" name ".so." GOBBLE_FFMPEG_STRING(major)
@@ -41,3 +43,5 @@ const FfmpegLibrary* LoadFfmpeg(const char** error) {
     if (error) *error = loaded.error.c_str();
     return loaded.complete ? &loaded.library : nullptr;
 }
+
+}  // namespace platform

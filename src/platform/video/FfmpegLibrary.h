@@ -42,6 +42,8 @@ extern "C" {
     X(avformat, av_read_frame)                \
     X(avformat, av_seek_frame)
 
+namespace platform {
+
 struct FfmpegLibrary {
 #define GOBBLE_FFMPEG_MEMBER(library, name) decltype(&::name) name = nullptr;
     GOBBLE_FFMPEG_FUNCTIONS(GOBBLE_FFMPEG_MEMBER)
@@ -53,3 +55,5 @@ struct FfmpegLibrary {
 // one of them or one of its functions is missing: then no video plays and
 // nothing else changes.
 const FfmpegLibrary* LoadFfmpeg(const char** error = nullptr);
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "platform/video/FfmpegLibrary.h"
 
+namespace platform {
+
 struct VideoDecoder::State {
     const FfmpegLibrary& av;
     AVFormatContext* format = nullptr;
@@ -165,3 +167,5 @@ std::optional<VideoDecoder::Info> VideoDecoder::Probe(const std::string& path) {
     if (!decoder.Open(path)) return std::nullopt;
     return decoder.info();
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class VideoDecoder {
 public:
     struct Info {
@@ -48,3 +50,5 @@ private:
     std::string error_;
     int outWidth_ = 0, outHeight_ = 0;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <functional>
 #include <unordered_map>
 
+namespace platform {
+
 namespace {
 struct Hash {
     using is_transparent = void;
@@ -33,3 +35,5 @@ void VideoFrames::Remove(std::string_view name) {
 }
 
 void VideoFrames::Clear() { Frames().clear(); }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 struct VideoFrame {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;  // rows top to bottom
@@ -24,3 +26,5 @@ public:
     static void Remove(std::string_view name);
     static void Clear();
 };
+
+}  // namespace platform

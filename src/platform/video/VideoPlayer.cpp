@@ -10,6 +10,8 @@
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoFrames.h"
 
+namespace platform {
+
 namespace {
 std::optional<VideoPlayer::Info> ReadHeader(const std::string& path) {
     const auto info = VideoDecoder::Probe(path);
@@ -178,3 +180,5 @@ void VideoPlayer::Update() {
     }
     if (frameDecoding && isPlaying()) DecodeDueFrame();
 }
+
+}  // namespace platform

@@ -16,6 +16,8 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class VideoDecoder;
 
 class VideoPlayer : public Component {
@@ -82,3 +84,5 @@ private:
     long decodedFrame_ = -1;
     std::string publishedTo_;
 };
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/TextScale.h"
 
+namespace platform {
+
 namespace {
 DisplaySettings current;
 bool changed = false;
@@ -89,3 +91,5 @@ bool DisplaySettings::TakeChange() {
     changed = false;
     return was;
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 struct DisplaySettings {
     bool fullscreen = false;
     bool vsync = true;
@@ -41,3 +43,5 @@ struct DisplaySettings {
 
     static std::string SizeText(int width, int height);  // "1280x720"
 };
+
+}  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/window/FramePacer.h"
 
+namespace platform {
+
 void FramePacer::SetRate(double fps) {
     period_ = fps > 0 ? 1.0 / fps : 0;
     started_ = false;
@@ -21,3 +23,5 @@ double FramePacer::ChooseRate(int fpsLimit, bool vsync, int refreshRate) {
     if (vsync && refreshRate > 0) return refreshRate;
     return kDefaultRate;
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 // running a burst of frames to catch up.
 #pragma once
 
+namespace platform {
+
 class FramePacer {
 public:
     // `fps` <= 0: no cap.
@@ -29,3 +31,5 @@ private:
     double next_ = 0;
     bool started_ = false;
 };
+
+}  // namespace platform

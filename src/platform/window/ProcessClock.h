@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+namespace platform {
+
 inline double MillisecondsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
@@ -28,3 +30,5 @@ inline double MillisecondsSinceProcessStart() {
             static_cast<double>(startTicks) / ticks) *
            1000.0;
 }
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 
+namespace platform {
+
 void WindowLifecycle::On(Event e) {
     const bool wasPaused = paused();
     switch (e) {
@@ -40,3 +42,5 @@ bool WindowLifecycle::Frame(float realDelta) {
     resumed_ = false;
     return true;
 }
+
+}  // namespace platform

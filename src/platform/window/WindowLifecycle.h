@@ -7,6 +7,8 @@
 // program), but stays on screen, so the window shows it as paused.
 #pragma once
 
+namespace platform {
+
 class WindowLifecycle {
 public:
     enum class Event { Minimized, Hidden, Restored, Shown, Maximized, FocusLost, FocusGained };
@@ -29,3 +31,5 @@ private:
     bool minimized_ = false, hidden_ = false, unfocused_ = false;
     bool resumed_ = false;
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/system/Application.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 void GPGVisualDebugger::Awake() {
     if (GameObject* v = view.get()) v->SetActive(false);
     instance_ = this;

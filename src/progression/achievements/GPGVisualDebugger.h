@@ -9,16 +9,18 @@
 #include "platform/engine/Component.h"
 #include "platform/input/KeyCode.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
-class GPGVisualDebugger : public Component {
+class GPGVisualDebugger : public platform::Component {
 public:
-    static constexpr KeyCode kToggleKey = KeyCode::F9;
+    static constexpr platform::KeyCode kToggleKey = platform::KeyCode::F9;
 
     static GPGVisualDebugger* instance() { return instance_.get(); }
 
-    Ref<Text> text;        // the label the log is shown in
-    Ref<GameObject> view;  // the panel shown and hidden
+    platform::Ref<platform::Text> text;        // the label the log is shown in
+    platform::Ref<platform::GameObject> view;  // the panel shown and hidden
 
     void Log2(std::string_view msg);
     void Clear();
@@ -32,5 +34,5 @@ private:
     void Refresh();
 
     std::optional<std::string> stringBuilder_;  // made with the first line
-    static inline Ref<GPGVisualDebugger> instance_;
+    static inline platform::Ref<GPGVisualDebugger> instance_;
 };

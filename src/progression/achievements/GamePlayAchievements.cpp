@@ -8,6 +8,8 @@
 #include "platform/system/Log.h"
 #include "progression/heroes/HeroNames.h"
 
+using namespace platform;
+
 namespace {
 using nlohmann::json;
 

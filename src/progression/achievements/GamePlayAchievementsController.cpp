@@ -8,6 +8,8 @@
 #include "progression/achievements/GpgController.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 namespace {
 using SceneChange = Delegate<const Scene&, const Scene&>;
 }

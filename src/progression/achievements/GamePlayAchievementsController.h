@@ -15,9 +15,11 @@
 #include "platform/engine/Component.h"
 #include "progression/achievements/GamePlayAchievements.h"
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
-class GamePlayAchievementsController : public Component {
+class GamePlayAchievementsController : public platform::Component {
 public:
     static constexpr std::string_view kMenuScene = "main";
     static constexpr float kFirstKillCheck = 20.0f;
@@ -50,11 +52,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnActiveSceneChanged(const Scene& from, const Scene& to);
+    void OnActiveSceneChanged(const platform::Scene& from, const platform::Scene& to);
     void Report(const GamePlayAchievements::Achievement& row);
 
-    std::optional<RoutineId> killChecks_;
-    std::optional<RoutineId> heroCheck_;
-    std::optional<RoutineId> mapCheck_;
-    static inline Ref<GamePlayAchievementsController> instance_;
+    std::optional<platform::RoutineId> killChecks_;
+    std::optional<platform::RoutineId> heroCheck_;
+    std::optional<platform::RoutineId> mapCheck_;
+    static inline platform::Ref<GamePlayAchievementsController> instance_;
 };

@@ -9,6 +9,8 @@
 #include "progression/achievements/GpgAchievments.h"
 #include "progression/achievements/GpgLeadeboards.h"
 
+using namespace platform;
+
 namespace {
 GameObject* MenuButton(const char* name, const char* label, Transform* parent, float bottom, float top) {
     GameObject* go = UiBuilder::Stretched(name, parent, {0, bottom}, {1, top});

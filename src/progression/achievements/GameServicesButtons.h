@@ -4,12 +4,15 @@
 #pragma once
 #include "platform/engine/Math.h"
 
+namespace platform {
 class Transform;
+}  // namespace platform
 
 class GameServicesButtons {
 public:
     static constexpr const char* kAchievements = "AchievementsButton";
     static constexpr const char* kLeaderboards = "LeaderboardsButton";
 
-    static void AddTo(Transform* parent, Vec2 anchor, Vec2 offset, Vec2 size);
+    static void AddTo(platform::Transform* parent, platform::Vec2 anchor, platform::Vec2 offset,
+                      platform::Vec2 size);
 };

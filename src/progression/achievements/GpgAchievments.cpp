@@ -4,6 +4,8 @@
 #include "platform/ui/Button.h"
 #include "progression/achievements/GpgController.h"
 
+using namespace platform;
+
 Button* GpgAchievments::button() const { return GetComponent<Button>(); }
 
 void GpgAchievments::Awake() {

@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 using Halvorn::PlayGamesServices::GameServices;
 
 void GpgController::Start() {

@@ -17,7 +17,7 @@
 #include "platform/engine/Component.h"
 #include "progression/achievements/GameServicesIds.h"
 
-class GpgController : public Component {
+class GpgController : public platform::Component {
 public:
     static constexpr std::string_view kFirstLoginValue = "true";
     static constexpr float kResendGap = 1.0f;  // game seconds between re-sent unlocks
@@ -39,7 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine ResendCompleted();
+    platform::Routine ResendCompleted();
 
-    static inline Ref<GpgController> instance_;
+    static inline platform::Ref<GpgController> instance_;
 };

@@ -4,6 +4,8 @@
 #include "platform/ui/Button.h"
 #include "progression/achievements/GpgController.h"
 
+using namespace platform;
+
 Button* GpgLeadeboards::button() const { return GetComponent<Button>(); }
 
 void GpgLeadeboards::Awake() {

@@ -3,11 +3,13 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Button;
+}  // namespace platform
 
-class GpgLeadeboards : public Component {
+class GpgLeadeboards : public platform::Component {
 public:
-    Button* button() const;
+    platform::Button* button() const;
 
 protected:
     void Awake() override;

@@ -2,4 +2,6 @@
 
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 bool Dialog::isShown() const { return gameObject()->activeSelf(); }

@@ -6,7 +6,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-class Dialog : public Component {
+class Dialog : public platform::Component {
 public:
     bool closeWithEscape = false;
     bool allowAds = false;

@@ -5,6 +5,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 
+using namespace platform;
+
 void DialogManager::LateUpdate() {
     if (Input::GetKeyDown(KeyCode::Escape)) HandleEscape();
 }

@@ -14,17 +14,17 @@
 #include "progression/dialogs/Dialog.h"
 #include "progression/dialogs/DialogShowMode.h"
 
-class DialogManager : public Component {
+class DialogManager : public platform::Component {
 public:
     static DialogManager* Instance() { return instance_.get(); }
 
     // For the ad placement and analytics: a dialog came on screen or went.
-    static inline CallbackList<Dialog*> onDialogShown;
-    static inline CallbackList<Dialog*> onDialogClosed;
+    static inline platform::CallbackList<Dialog*> onDialogShown;
+    static inline platform::CallbackList<Dialog*> onDialogClosed;
 
     template <typename T>
     T* Show(DialogShowMode mode = DialogShowMode::ReplaceCurrent) {
-        T* dialog = FindObjectOfType<T>(true);
+        T* dialog = platform::FindObjectOfType<T>(true);
         if (dialog) ShowDialog(dialog, mode);
         return dialog;
     }
@@ -52,6 +52,6 @@ protected:
 
 private:
     void Prune();  // forgets dialogs that were destroyed
-    std::vector<Ref<Dialog>> stack_;
-    static inline Ref<DialogManager> instance_;
+    std::vector<platform::Ref<Dialog>> stack_;
+    static inline platform::Ref<DialogManager> instance_;
 };

@@ -5,6 +5,8 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 namespace {
 constexpr std::array<std::string_view, 4> kNames{"easy", "normal", "hard", "adaptive"};
 

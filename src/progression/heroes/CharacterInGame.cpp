@@ -2,6 +2,8 @@
 
 #include "progression/heroes/CharacterSelector.h"
 
+using namespace platform;
+
 void CharacterInGame::OnEnable() {
     if (CharacterSelector* selector = CharacterSelector::Instance()) {
         if (const Dinosaur* hero = selector->SelectedDinosaur()) SetSkin(hero->lastUsedSkin());

@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 void CharacterInMainMenu::Awake() { sound = GetComponent<AudioSource>(); }
 
 void CharacterInMainMenu::Roar() {

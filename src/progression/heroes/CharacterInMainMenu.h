@@ -9,7 +9,7 @@
 class CharacterInMainMenu : public HeroModel {
 public:
     std::vector<std::string> skinsSprite;  // button image i shows skin i
-    Ref<AudioSource> sound;
+    platform::Ref<platform::AudioSource> sound;
 
     // Plays the model's own clip once. Meant for the model's animation or a
     // control; nothing in code calls it.

@@ -9,6 +9,8 @@
 #include "platform/system/Log.h"
 #include "progression/heroes/HeroNames.h"
 
+using namespace platform;
+
 namespace {
 using SceneChanged = Delegate<const Scene&, const Scene&>;
 

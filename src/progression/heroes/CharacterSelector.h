@@ -15,16 +15,18 @@
 #include "platform/engine/Component.h"
 #include "progression/heroes/Dinosaur.h"
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
-class CharacterSelector : public Component {
+class CharacterSelector : public platform::Component {
 public:
     using Dinosaur = ::Dinosaur;
     static constexpr std::string_view kSelectedKey = "Dinosaur";
 
     static CharacterSelector* Instance() { return instance_.get(); }
     // Raised after the player steps to another hero.
-    static inline CallbackList<> OnCharacterChange;
+    static inline platform::CallbackList<> OnCharacterChange;
 
     // The hero the player is playing: the selector's choice, or the stored
     // choice when no selector exists (a match scene started on its own).
@@ -34,14 +36,14 @@ public:
     // None (or any negative value) becomes Drinker.
     void setSelectedDinosaur(DinoType hero);
 
-    Ref<GameObject> modelHolder;
-    Ref<GameObject> selectedModel;
+    platform::Ref<platform::GameObject> modelHolder;
+    platform::Ref<platform::GameObject> selectedModel;
     std::vector<Dinosaur> dinosaurs;
 
     // Spawns the selected hero's model under parent: "Menu/<Name>Menu" for the
     // menu, "Game/<Name>" for a match. Null, with a log line, when the
     // template does not exist.
-    static GameObject* InstantiateDinosaur(Transform* parent, bool menu);
+    static platform::GameObject* InstantiateDinosaur(platform::Transform* parent, bool menu);
 
     // Replaces the holder's first child with the selected hero's menu model.
     void SpawnDinosaur();
@@ -63,10 +65,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnActiveSceneChanged(const Scene& from, const Scene& to);
-    static GameObject* SpawnHero(DinoType hero, Transform* parent, bool menu);
+    void OnActiveSceneChanged(const platform::Scene& from, const platform::Scene& to);
+    static platform::GameObject* SpawnHero(DinoType hero, platform::Transform* parent, bool menu);
 
-    static inline Ref<CharacterSelector> instance_;
+    static inline platform::Ref<CharacterSelector> instance_;
     DinoType selectedDinosaur_ = DinoType::Drinker;
     bool subscribed_ = false;
 };

@@ -8,6 +8,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 namespace {
 const GamePlayData::Data* RecordOf(DinoType hero) {
     return GamePlayDataCollector::gamePlayData().playerData.Find(hero);

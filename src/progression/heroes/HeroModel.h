@@ -8,10 +8,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
-class HeroModel : public Component {
+class HeroModel : public platform::Component {
 public:
-    Ref<MeshRenderer> renderer;
-    std::vector<Material> skins;
+    platform::Ref<platform::MeshRenderer> renderer;
+    std::vector<platform::Material> skins;
 
     // Puts material idx on the renderer; an index without a material, or a
     // model without a renderer, leaves the current material on.

@@ -9,6 +9,8 @@
 #include "progression/heroes/CharacterInGame.h"
 #include "progression/heroes/CharacterInMainMenu.h"
 
+using namespace platform;
+
 namespace {
 // One colour per hero, in roster order.
 constexpr std::array<Color, 11> kHeroColors{{
@@ -75,4 +77,3 @@ void HeroTemplates::RegisterAll() {
                                         [hero] { return Build<CharacterInGame>(hero, ToString(hero)); });
     }
 }
-

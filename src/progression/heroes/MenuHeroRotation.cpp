@@ -8,6 +8,8 @@
 #include "platform/input/Input.h"
 #include "progression/heroes/CharacterSelector.h"
 
+using namespace platform;
+
 void MenuHeroRotation::OnEnable() {
     if (GameObject* h = heroHolder.get()) defaultRotation_ = h->transform()->rotation();
     CharacterSelector::OnCharacterChange.Add(Delegate<>::Bind<&MenuHeroRotation::OnCharacterChange>(this));

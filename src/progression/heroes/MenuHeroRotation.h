@@ -7,9 +7,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
-class MenuHeroRotation : public Component {
+class MenuHeroRotation : public platform::Component {
 public:
-    Ref<GameObject> heroHolder;
+    platform::Ref<platform::GameObject> heroHolder;
     float rotateSpeed = 10.0f;  // scene data
 
 protected:
@@ -19,7 +19,7 @@ protected:
 
 private:
     void OnCharacterChange();
-    Quat defaultRotation_ = math::Identity();
+    platform::Quat defaultRotation_ = platform::math::Identity();
     float startingPosition_ = 0;
     bool dragging_ = false;
 };

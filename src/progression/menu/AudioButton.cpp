@@ -5,6 +5,8 @@
 #include "platform/ui/Text.h"
 #include "progression/menu/AudioController.h"
 
+using namespace platform;
+
 void AudioButton::SetVolume() {
     const bool sound = AudioController::soundOn();
     if (image) image->sprite = sound ? on : off;

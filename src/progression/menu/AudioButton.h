@@ -5,15 +5,17 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Image;
 class Text;
+}  // namespace platform
 
-class AudioButton : public Component {
+class AudioButton : public platform::Component {
 public:
-    Ref<Image> image;
+    platform::Ref<platform::Image> image;
     std::string on = "sound_on", off = "sound_off";  // sprites
-    Ref<Text> label;
-    Ref<GameObject> slider1, slider2, slider3;
+    platform::Ref<platform::Text> label;
+    platform::Ref<platform::GameObject> slider1, slider2, slider3;
 
     void SetVolume();
     void ChangeAudioStatus();  // the switch

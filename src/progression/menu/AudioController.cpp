@@ -10,6 +10,8 @@
 #include "progression/menu/AudioButton.h"
 #include "progression/menu/VolumeSlider.h"
 
+using namespace platform;
+
 namespace {
 using SceneChanged = Delegate<const Scene&, const Scene&>;
 }

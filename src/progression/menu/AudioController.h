@@ -7,9 +7,11 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
-class AudioController : public Component {
+class AudioController : public platform::Component {
 public:
     static constexpr std::string_view kSoundKey = "Sound";
     static constexpr std::string_view kLevels[] = {"Master", "MusicVolume", "EffectsVolume"};
@@ -26,7 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnSceneChanged(const Scene& from, const Scene& to);
-    static inline Ref<AudioController> instance_;
+    void OnSceneChanged(const platform::Scene& from, const platform::Scene& to);
+    static inline platform::Ref<AudioController> instance_;
     bool subscribed_ = false;
 };

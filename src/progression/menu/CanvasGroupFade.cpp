@@ -4,6 +4,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIAnimation.h"
 
+using namespace platform;
+
 namespace {
 UIAnimation* AnimationOf(CanvasGroup* group) { return group ? group->GetComponent<UIAnimation>() : nullptr; }
 

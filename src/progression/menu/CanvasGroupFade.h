@@ -11,15 +11,18 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+namespace platform {
 class CanvasGroup;
+}  // namespace platform
 
 class CanvasGroupFade {
 public:
     static constexpr std::string_view kFadeOut = "CanvasGroupFadeOut";
     static constexpr std::string_view kFadeIn = "CanvasGroupFadeIn";
 
-    static void Hide(CanvasGroup* group);
-    static void Show(CanvasGroup* group);
+    static void Hide(platform::CanvasGroup* group);
+    static void Show(platform::CanvasGroup* group);
     // A timed sequence for the component that owns the change.
-    static Routine CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to);
+    static platform::Routine CrossFade(platform::Ref<platform::CanvasGroup> from,
+                                       platform::Ref<platform::CanvasGroup> to);
 };

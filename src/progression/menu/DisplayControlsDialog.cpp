@@ -8,6 +8,8 @@
 #include "platform/window/DisplaySettings.h"
 #include "progression/menu/CanvasGroupFade.h"
 
+using namespace platform;
+
 namespace {
 void SetCaption(const Ref<Text>& label, std::string caption) {
     if (Text* t = label.get(); t && t->text != caption) t->text = std::move(caption);

@@ -9,16 +9,20 @@
 #include "platform/engine/Component.h"
 #include "platform/input/KeyBindings.h"
 
+namespace platform {
 class CanvasGroup;
 class Text;
+}  // namespace platform
 
-class DisplayControlsDialog : public Component {
+class DisplayControlsDialog : public platform::Component {
 public:
-    Ref<CanvasGroup> settingsCG;  // the settings panel it opens from
-    Ref<CanvasGroup> panelCG;
-    Ref<Text> fullscreenLabel, vsyncLabel, windowSizeLabel, textSizeLabel;
+    platform::Ref<platform::CanvasGroup> settingsCG;  // the settings panel it opens from
+    platform::Ref<platform::CanvasGroup> panelCG;
+    platform::Ref<platform::Text> fullscreenLabel, vsyncLabel, windowSizeLabel, textSizeLabel;
     // Per action (KeyBindings::Action order), per slot.
-    std::array<std::array<Ref<Text>, KeyBindings::kSlots>, KeyBindings::kActions> keyLabels;
+    std::array<std::array<platform::Ref<platform::Text>, platform::KeyBindings::kSlots>,
+               platform::KeyBindings::kActions>
+        keyLabels;
 
     void Show();
     void Hide();
@@ -29,7 +33,7 @@ public:
     void ResetKeys();
     template <int Action, int Slot>
     void Rebind() {
-        KeyBindings::BeginCapture(static_cast<KeyBindings::Action>(Action), Slot);
+        platform::KeyBindings::BeginCapture(static_cast<platform::KeyBindings::Action>(Action), Slot);
         Refresh();
     }
     // The captions as the settings stand.

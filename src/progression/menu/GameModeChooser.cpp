@@ -8,6 +8,8 @@
 #include "platform/ui/Text.h"
 #include "progression/menu/CanvasGroupFade.h"
 
+using namespace platform;
+
 using Halvorn::Fire::Settings::GameSettings;
 
 void GameModeChooser::Awake() { CanvasGroupFade::Hide(gameModeCG.get()); }

@@ -2,18 +2,20 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class CanvasGroup;
 class Text;
+}  // namespace platform
 
-class GameModeChooser : public Component {
+class GameModeChooser : public platform::Component {
 public:
     struct ModeUI {
-        Ref<Text> description;
-        Ref<GameObject> selected;  // the highlight
+        platform::Ref<platform::Text> description;
+        platform::Ref<platform::GameObject> selected;  // the highlight
     };
 
-    Ref<CanvasGroup> mainCG;
-    Ref<CanvasGroup> gameModeCG;
+    platform::Ref<platform::CanvasGroup> mainCG;
+    platform::Ref<platform::CanvasGroup> gameModeCG;
     ModeUI classic;
     ModeUI battleRoyale;
 

@@ -3,6 +3,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 
+using namespace platform;
+
 void LoadingImageRandom::OnEnable() {
     int n = PlayerPrefs::GetInt(kLastImageKey, 0) + 1;
     // A stored index from a build with more pictures (or a negative one) starts over.

@@ -7,13 +7,15 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Image;
+}  // namespace platform
 
-class LoadingImageRandom : public Component {
+class LoadingImageRandom : public platform::Component {
 public:
     static constexpr std::string_view kLastImageKey = "last_loading_image";
 
-    Ref<Image> image;
+    platform::Ref<platform::Image> image;
     std::vector<std::string> images;  // sprites
 
 protected:

@@ -5,6 +5,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "progression/menu/CanvasGroupFade.h"
 
+using namespace platform;
+
 void MapChooser::Awake() { CanvasGroupFade::Hide(mapChooserCG.get()); }
 
 void MapChooser::Show() {

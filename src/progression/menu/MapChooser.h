@@ -6,13 +6,15 @@
 #include "game/GameEnums.h"
 #include "platform/engine/Component.h"
 
+namespace platform {
 class CanvasGroup;
+}  // namespace platform
 
-class MapChooser : public Component {
+class MapChooser : public platform::Component {
 public:
-    Ref<CanvasGroup> mainCG;
-    Ref<CanvasGroup> mapChooserCG;
-    std::vector<Ref<GameObject>> maps;
+    platform::Ref<platform::CanvasGroup> mainCG;
+    platform::Ref<platform::CanvasGroup> mapChooserCG;
+    std::vector<platform::Ref<platform::GameObject>> maps;
 
     void Show();
     void Hide();

@@ -18,6 +18,8 @@
 #include "progression/menu/SettingsDialog.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 using Halvorn::Core::Events::EventSystem;
 using Halvorn::Core::Events::HalvornEvent;
 using Halvorn::Fire::Settings::GameSettings;

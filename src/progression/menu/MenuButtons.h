@@ -10,29 +10,31 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Button;
 class Text;
+}  // namespace platform
 
-class MenuButtons : public Component {
+class MenuButtons : public platform::Component {
 public:
     static constexpr std::string_view kAdditionalMinuteKey = "AdditionalMinute";
     static constexpr int kAdditionalMinutePrice = 500;
 
-    Ref<Text> dinoName;
-    Ref<GameObject> dinoLockedPanel;
-    Ref<Button> buyButtonNormal;
-    Ref<Text> dinoPrice;
+    platform::Ref<platform::Text> dinoName;
+    platform::Ref<platform::GameObject> dinoLockedPanel;
+    platform::Ref<platform::Button> buyButtonNormal;
+    platform::Ref<platform::Text> dinoPrice;
     // Ours: a locked hero is bought, not played. PLAY takes no press while the
     // selected hero is locked, and the panel says how far the balance is.
-    Ref<Button> playButton;
-    Ref<Text> pointsMissing;
-    Ref<GameObject> changeMapButton;
-    Ref<GameObject> additionalTime;
-    Ref<GameObject> loadingPanel;
-    Ref<Text> loadingText;
+    platform::Ref<platform::Button> playButton;
+    platform::Ref<platform::Text> pointsMissing;
+    platform::Ref<platform::GameObject> changeMapButton;
+    platform::Ref<platform::GameObject> additionalTime;
+    platform::Ref<platform::GameObject> loadingPanel;
+    platform::Ref<platform::Text> loadingText;
 
     // A hero was bought with points: its name and the price paid.
-    static inline CallbackList<const std::string&, int> OnHeroBought;
+    static inline platform::CallbackList<const std::string&, int> OnHeroBought;
 
     void CheckDinoLocked();
     void NextDino();

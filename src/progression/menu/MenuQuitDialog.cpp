@@ -6,6 +6,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "progression/dialogs/DialogManager.h"
 
+using namespace platform;
+
 void MenuQuitDialog::Show() {
     if (quitPanel) quitPanel->SetActive(true);
 }

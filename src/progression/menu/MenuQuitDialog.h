@@ -8,13 +8,16 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 class CanvasGroup;
+}  // namespace platform
 
-class MenuQuitDialog : public Component {
+class MenuQuitDialog : public platform::Component {
 public:
-    Ref<GameObject> quitPanel;
-    Ref<CanvasGroup> mainCG;              // Esc opens the dialog only while this takes input
-    std::vector<Ref<GameObject>> covers;  // panels over the menu (the extra-minute offer, the lobby)
+    platform::Ref<platform::GameObject> quitPanel;
+    platform::Ref<platform::CanvasGroup> mainCG;  // Esc opens the dialog only while this takes input
+    std::vector<platform::Ref<platform::GameObject>>
+        covers;  // panels over the menu (the extra-minute offer, the lobby)
 
     void Show();
     void Hide();

@@ -5,6 +5,8 @@
 #include "progression/difficulty/Difficulty.h"
 #include "progression/menu/CanvasGroupFade.h"
 
+using namespace platform;
+
 void SettingsDialog::Awake() {
     CanvasGroupFade::Hide(gameModeCG.get());
     if (Text* label = difficultyLabel.get()) label->text = DifficultyCaption();

@@ -5,15 +5,17 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 class CanvasGroup;
 class Text;
+}  // namespace platform
 
-class SettingsDialog : public Component {
+class SettingsDialog : public platform::Component {
 public:
-    Ref<CanvasGroup> mainCG;
-    Ref<CanvasGroup> gameModeCG;  // the settings panel's group
+    platform::Ref<platform::CanvasGroup> mainCG;
+    platform::Ref<platform::CanvasGroup> gameModeCG;  // the settings panel's group
 
-    Ref<Text> difficultyLabel;  // "Difficulty: Adaptive"
+    platform::Ref<platform::Text> difficultyLabel;  // "Difficulty: Adaptive"
 
     void Show();
     void Hide();

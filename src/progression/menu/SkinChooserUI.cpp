@@ -6,6 +6,8 @@
 #include "progression/heroes/CharacterInMainMenu.h"
 #include "progression/heroes/CharacterSelector.h"
 
+using namespace platform;
+
 namespace {
 // The menu model needs a moment to be spawned for the scene.
 constexpr float kFirstRefreshDelay = 0.1f;

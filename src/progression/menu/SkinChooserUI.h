@@ -7,14 +7,16 @@
 #include "platform/engine/Component.h"
 
 class CharacterInMainMenu;
+namespace platform {
 class Text;
+}  // namespace platform
 
-class SkinChooserUI : public Component {
+class SkinChooserUI : public platform::Component {
 public:
     // Button i stands for skin i; each has the children "LockedImage" and "SelectedImage".
-    std::vector<Ref<GameObject>> SkinButtons;
-    Ref<GameObject> skinLockedPanel;
-    Ref<Text> unlockLabel;
+    std::vector<platform::Ref<platform::GameObject>> SkinButtons;
+    platform::Ref<platform::GameObject> skinLockedPanel;
+    platform::Ref<platform::Text> unlockLabel;
     int currentSelectedSkin = 0;
 
     void OnCharacterChange();

@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 
+using namespace platform;
+
 using Halvorn::Core::Events::EventSystem;
 using Halvorn::Core::Events::HalvornEvent;
 

@@ -5,15 +5,17 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
+namespace platform {
 class Image;
+}  // namespace platform
 
-class SplashScreen : public Component {
+class SplashScreen : public platform::Component {
 public:
     static constexpr float kFillSeconds = 2.8f;
     static constexpr float kTick = 0.01f;
     static constexpr float kMenuDelay = 0.2f;
 
-    Ref<Image> fillImage;  // a filled image: the bar
+    platform::Ref<platform::Image> fillImage;  // a filled image: the bar
     bool fetchComplete = false;
 
     void OnFetchComplete(const Halvorn::Core::Events::EventArgs* args);
@@ -25,7 +27,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine Loading();
+    platform::Routine Loading();
     void SetFill(float f);
     int waits_ = 0;
     bool listening_ = false;

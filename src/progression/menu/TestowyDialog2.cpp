@@ -2,4 +2,6 @@
 
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 void TestowyDialog2::ExampleMethod() { Log::Info("Wywołano przykładową metodę."); }

@@ -2,11 +2,13 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
-class VersionNumberLabel : public Component {
+class VersionNumberLabel : public platform::Component {
 public:
-    Ref<Text> versionLabel;
+    platform::Ref<platform::Text> versionLabel;
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 namespace {
 constexpr std::string_view kParameters[] = {"Master", "MusicVolume", "EffectsVolume"};
 

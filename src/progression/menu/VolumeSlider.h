@@ -8,10 +8,12 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
 class Slider;
 class Text;
+}  // namespace platform
 
-class VolumeSlider : public Component {
+class VolumeSlider : public platform::Component {
 public:
     // The player's volumes, 0..1, by mixer parameter; absent means full.
     static constexpr std::string_view kMasterKey = "PlayerVolume.Master";
@@ -19,8 +21,8 @@ public:
     static constexpr std::string_view kEffectsKey = "PlayerVolume.EffectsVolume";
 
     std::string parameter = "Master";  // the mixer parameter it drives
-    Ref<Slider> slider;
-    Ref<Text> valueLabel;  // "80%"
+    platform::Ref<platform::Slider> slider;
+    platform::Ref<platform::Text> valueLabel;  // "80%"
 
     // The key of a parameter's volume (empty for a parameter without one).
     static std::string_view KeyOf(std::string_view parameter);

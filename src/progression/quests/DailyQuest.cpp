@@ -6,6 +6,8 @@
 #include "platform/system/Log.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 namespace {
 std::string Key(std::int32_t slot, const char* suffix) { return std::to_string(slot) + suffix; }
 }  // namespace

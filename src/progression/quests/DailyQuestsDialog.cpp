@@ -6,6 +6,8 @@
 #include "progression/dialogs/DialogManager.h"
 #include "progression/quests/DailyQuestsMultiplyWindow.h"
 
+using namespace platform;
+
 DailyQuestsDialog::DailyQuestsDialog() {
     closeWithEscape = true;
     allowAds = true;

@@ -14,11 +14,11 @@ class DailyQuestsMultiplyWindow;
 
 class DailyQuestsDialog : public Dialog {
 public:
-    std::array<Ref<Button>, DailyQuestsManager::kSlots> claimButtons;
-    std::array<Ref<Text>, DailyQuestsManager::kSlots> questTexts;
-    std::array<Ref<Text>, DailyQuestsManager::kSlots> rewardLabels;
-    std::array<Ref<GameObject>, DailyQuestsManager::kSlots> doneMarks;  // optional
-    Ref<DailyQuestsMultiplyWindow> multiplyWindow;
+    std::array<platform::Ref<platform::Button>, DailyQuestsManager::kSlots> claimButtons;
+    std::array<platform::Ref<platform::Text>, DailyQuestsManager::kSlots> questTexts;
+    std::array<platform::Ref<platform::Text>, DailyQuestsManager::kSlots> rewardLabels;
+    std::array<platform::Ref<platform::GameObject>, DailyQuestsManager::kSlots> doneMarks;  // optional
+    platform::Ref<DailyQuestsMultiplyWindow> multiplyWindow;
 
     DailyQuestsDialog();
 
@@ -34,5 +34,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::array<Delegate<>, DailyQuestsManager::kSlots> claimHandlers_;
+    std::array<platform::Delegate<>, DailyQuestsManager::kSlots> claimHandlers_;
 };

@@ -12,6 +12,8 @@
 #include "progression/stats/GamePlayDataCollector.h"
 #include "progression/wallet/Prefs.h"
 
+using namespace platform;
+
 void DailyQuestsManager::UpdateInstanceProgress() {
     if (DailyQuestsManager* quests = instance()) quests->UpdateQuestsProgress();
 }

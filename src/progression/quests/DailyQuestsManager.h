@@ -18,7 +18,7 @@
 #include "platform/engine/Component.h"
 #include "progression/quests/QuestCatalog.h"
 
-class DailyQuestsManager : public Component {
+class DailyQuestsManager : public platform::Component {
 public:
     static constexpr int kSlots = 5;
     static constexpr std::string_view kTodayKey = "Today";
@@ -58,6 +58,6 @@ protected:
 private:
     void CopyFixedList(int day);
     static void UpdateInstanceProgress();
-    static inline Ref<DailyQuestsManager> instance_;
+    static inline platform::Ref<DailyQuestsManager> instance_;
     bool daySet_ = false;
 };

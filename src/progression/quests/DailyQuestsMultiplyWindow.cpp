@@ -7,6 +7,8 @@
 #include "progression/quests/DailyQuestsManager.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 void DailyQuestsMultiplyWindow::Show(int slot) {
     DailyQuestsManager* manager = DailyQuestsManager::instance();
     if (!manager || slot < 0 || slot >= DailyQuestsManager::kSlots) return;

@@ -11,14 +11,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-class DailyQuestsMultiplyWindow : public Component {
+class DailyQuestsMultiplyWindow : public platform::Component {
 public:
-    Ref<Text> questLabel;   // "You completed quest: <text>!"
-    Ref<Text> rewardLabel;  // the reward in plain decimal
-    Ref<Button> rewardVideoButton;
+    platform::Ref<platform::Text> questLabel;   // "You completed quest: <text>!"
+    platform::Ref<platform::Text> rewardLabel;  // the reward in plain decimal
+    platform::Ref<platform::Button> rewardVideoButton;
     int questIndex = -1;  // the slot being claimed
 
-    static inline Delegate<GameObject*, int> setRewardVideoScore;
+    static inline platform::Delegate<platform::GameObject*, int> setRewardVideoScore;
 
     // Opens the window for a slot and credits that quest's reward.
     void Show(int slot);

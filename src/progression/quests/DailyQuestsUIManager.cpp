@@ -6,6 +6,8 @@
 #include "progression/quests/DailyQuestsDialog.h"
 #include "progression/quests/DailyQuestsManager.h"
 
+using namespace platform;
+
 void DailyQuestsUIManager::Awake() {
     DailyQuestsManager* manager = DailyQuestsManager::instance();
     Text* label = questsAvailable.get();

@@ -4,9 +4,9 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Text.h"
 
-class DailyQuestsUIManager : public Component {
+class DailyQuestsUIManager : public platform::Component {
 public:
-    Ref<Text> questsAvailable;
+    platform::Ref<platform::Text> questsAvailable;
 
     // Opens the quests dialog in place of whatever dialog is up.
     void Show();

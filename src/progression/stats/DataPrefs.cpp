@@ -4,6 +4,8 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 namespace {
 void Increment(const std::string& key) {
     const int n = PlayerPrefs::GetInt(key, 0);

@@ -7,6 +7,8 @@
 #include "platform/system/Log.h"
 #include "progression/stats/GamePlayDataText.h"
 
+using namespace platform;
+
 GamePlayData& GamePlayDataCollector::gamePlayData() {
     static GamePlayData data;
     return data;

@@ -16,15 +16,15 @@
 #include "platform/engine/Component.h"
 #include "progression/stats/GamePlayData.h"
 
-class GamePlayDataCollector : public Component {
+class GamePlayDataCollector : public platform::Component {
 public:
     static constexpr std::string_view kPrefsKey = "gameplaydata_liketextfile";
 
     // Raised with the hero's new games count after every counted match.
-    static inline CallbackList<std::int32_t> onGamesPlayedOnAnyMapAndAnyMode;
+    static inline platform::CallbackList<std::int32_t> onGamesPlayedOnAnyMapAndAnyMode;
     // Raised after every counted match, once the counters above have moved
     // (today's quests recompute their progress from it).
-    static inline CallbackList<> onPlayedGameCounted;
+    static inline platform::CallbackList<> onPlayedGameCounted;
 
     static GamePlayData& gamePlayData();
 

@@ -7,6 +7,8 @@
 #include "platform/system/Log.h"
 #include "progression/wallet/Prefs.h"
 
+using namespace platform;
+
 namespace {
 // The balance is a 32-bit number in the store; keep sums inside it instead of
 // letting them overflow.

@@ -11,7 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
 
-class CurrencyController : public Component {
+class CurrencyController : public platform::Component {
 public:
     static constexpr std::string_view kPointsKey = "points";
 
@@ -22,13 +22,13 @@ public:
     static int StoredBalance();
 
     // Raised after every change of the balance.
-    static inline CallbackList<> OnMoneyChanged;
+    static inline platform::CallbackList<> OnMoneyChanged;
 
     // The currency analytics (CurrencyAnalytics::Earn / Spend) plug in here.
     // Only amounts of 1 or more are reported; there is nothing to tell the
     // analytics about an earning of 0.
-    static inline Delegate<int> reportEarned;
-    static inline Delegate<int> reportSpent;
+    static inline platform::Delegate<int> reportEarned;
+    static inline platform::Delegate<int> reportSpent;
 
     int playerPoints() const { return playerPoints_; }
     void setPlayerPoints(int value) { playerPoints_ = value; }
@@ -41,6 +41,6 @@ protected:
     void Awake() override;
 
 private:
-    static inline Ref<CurrencyController> instance_;
+    static inline platform::Ref<CurrencyController> instance_;
     int playerPoints_ = 0;
 };

@@ -6,6 +6,8 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 namespace {
 constexpr std::string_view kTotalEarned = "TotalPlayerEarnedCurrency";
 constexpr std::string_view kFirstOpen = Prefs::kFirstOpenTimeKey;

@@ -23,12 +23,12 @@ public:
     // "FirstOpenTime": the day the daily quests count from. Absent or empty
     // reads as the minimum date-time; text that does not unpack reads as now
     // (local). Written once: a later set is ignored.
-    static DateTime FirstOpenTime();
-    static void setFirstOpenTime(const DateTime& value);
+    static platform::DateTime FirstOpenTime();
+    static void setFirstOpenTime(const platform::DateTime& value);
 
     // "LastExitTime": read as FirstOpenTime; every set writes. Reserved.
-    static DateTime LastExitTime();
-    static void setLastExitTime(const DateTime& value);
+    static platform::DateTime LastExitTime();
+    static void setLastExitTime(const platform::DateTime& value);
 
     // Reserved counters: the stored int or 0.
     static int SessionCount();

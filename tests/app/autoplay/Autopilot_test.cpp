@@ -4,6 +4,8 @@
 #include "platform/input/Joystick.h"
 #include "platform/render/Camera.h"
 
+using namespace platform;
+
 class AutopilotTest : public CharacterFixture {
 protected:
     Joystick* stick = nullptr;

@@ -7,6 +7,8 @@
 #include "match/CharacterFixture.h"
 #include "platform/physics/Collider.h"
 
+using namespace platform;
+
 class BotMouthTest : public CharacterFixture {
 protected:
     void SetUp() override {

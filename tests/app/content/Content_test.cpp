@@ -9,6 +9,8 @@
 #include "platform/system/ScratchDir.h"
 #include "support/GobbleProcess.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

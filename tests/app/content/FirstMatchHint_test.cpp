@@ -13,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
+using namespace platform;
+
 namespace {
 class FirstMatchHintTest : public CharacterFixture {
 protected:

@@ -9,6 +9,8 @@
 #include "app/content/Templates.h"
 #include "platform/engine/Resources.h"
 
+using namespace platform;
+
 TEST(MapContentTest, PropsAreEdibleFromTheirOwnLevelOn) {
     const std::vector<float>& scale = ClassicTables::Get().scaleNum;
     using S = CharacterShape;

@@ -17,6 +17,8 @@
 #include "platform/render/Screen.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 constexpr const char* kMaps[] = {"City", "SciFi", "Pirate", "Town"};
 

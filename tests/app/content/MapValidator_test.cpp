@@ -12,6 +12,8 @@
 #include "support/EngineFixture.h"
 #include "support/ParamName.h"
 
+using namespace platform;
+
 namespace {
 using nlohmann::json;
 

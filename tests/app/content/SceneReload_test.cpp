@@ -23,6 +23,8 @@
 #include "platform/system/Log.h"
 #include "support/CrowdedMap.h"
 
+using namespace platform;
+
 namespace {
 // Big enough that what one load leaves behind shows against what caches keep.
 constexpr int kProps = 6000, kBots = 60;

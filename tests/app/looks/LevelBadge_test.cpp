@@ -6,6 +6,8 @@
 #include "match/CharacterFixture.h"
 #include "platform/ui/WorldText.h"
 
+using namespace platform;
+
 namespace {
 float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 

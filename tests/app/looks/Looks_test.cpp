@@ -27,6 +27,8 @@
 #include "progression/heroes/HeroTemplates.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 // A HUD text named as the HUD builder names it, with no layout yet.
 GameObject* label(const char* name, Transform* parent) {

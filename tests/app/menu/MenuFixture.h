@@ -32,41 +32,44 @@ protected:
         savedLoading_ = GameSettings::instance->GameFakeLoadingTime;
         savedRandomMaps_ = TestSettings::instance->RandomMapOnEachPlay;
         HeroTemplates::RegisterAll();
-        SceneManager::ClearRegistry();
-        SceneManager::Register(MenuScene::kName, MenuScene::kBuildIndex, &MenuScene::Build);
-        for (const char* map : {"City", "SciFi", "Pirate", "Town"}) SceneManager::Register(map, 3, [] {});
-        Time::setTimeScale(1);
+        platform::SceneManager::ClearRegistry();
+        platform::SceneManager::Register(MenuScene::kName, MenuScene::kBuildIndex, &MenuScene::Build);
+        for (const char* map : {"City", "SciFi", "Pirate", "Town"})
+            platform::SceneManager::Register(map, 3, [] {});
+        platform::Time::setTimeScale(1);
     }
     void TearDown() override {
         GameSettings::instance->GameFakeLoadingTime = savedLoading_;
         TestSettings::instance->RandomMapOnEachPlay = savedRandomMaps_;
-        SceneManager::Reset();
+        platform::SceneManager::Reset();
         EngineFixture::TearDown();
     }
 
     // Starts the run's objects and opens the menu with this balance.
     void OpenMenu(int points = 0) {
-        PlayerPrefs::SetInt("points", points);
-        GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
+        platform::PlayerPrefs::SetInt("points", points);
+        platform::GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
         ProgressionServices::CreatePersistent();
-        SceneManager::LoadSceneImmediate(MenuScene::kName);
+        platform::SceneManager::LoadSceneImmediate(MenuScene::kName);
         Step(12);  // the skin row's first refresh comes 0.1 s in
     }
 
     // A tap on the button, then the frames a fade takes.
     bool Press(const std::string& path, int framesAfter = 20) {
-        const bool pressed = ScriptedInput::PressNow("MenuCanvas/" + path);
+        const bool pressed = platform::ScriptedInput::PressNow("MenuCanvas/" + path);
         Step(framesAfter);
         return pressed;
     }
-    static GameObject* At(const std::string& path) { return GameObject::Find("MenuCanvas/" + path); }
+    static platform::GameObject* At(const std::string& path) {
+        return platform::GameObject::Find("MenuCanvas/" + path);
+    }
     static bool Shown(const std::string& path) {
-        GameObject* go = At(path);
+        platform::GameObject* go = At(path);
         return go && go->activeInHierarchy();
     }
     static std::string TextAt(const std::string& path);
     static int Points() { return CurrencyController::Instance()->playerPoints(); }
-    std::string Scene() const { return SceneManager::GetActiveScene().name; }
+    std::string Scene() const { return platform::SceneManager::GetActiveScene().name; }
 
 private:
     float savedLoading_ = 3;
@@ -74,8 +77,8 @@ private:
 };
 
 inline std::string MenuFixture::TextAt(const std::string& path) {
-    GameObject* go = At(path);
-    Text* t = go ? go->GetComponent<Text>() : nullptr;
-    if (!t && go) t = go->GetComponentInChildren<Text>(true);
+    platform::GameObject* go = At(path);
+    platform::Text* t = go ? go->GetComponent<platform::Text>() : nullptr;
+    if (!t && go) t = go->GetComponentInChildren<platform::Text>(true);
     return t ? t->text : std::string("<no text>");
 }

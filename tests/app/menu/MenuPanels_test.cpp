@@ -14,6 +14,8 @@
 #include "progression/menu/VolumeSlider.h"
 #include "support/ParamName.h"
 
+using namespace platform;
+
 namespace {
 float Master() {
     float level = 99;

@@ -5,6 +5,8 @@
 #include "app/menu/MenuFixture.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 namespace {
 constexpr const char* kRow0 = "Dialogs/QuestsDialog/Row0";
 

@@ -7,6 +7,8 @@
 #include "progression/heroes/CharacterInMainMenu.h"
 #include "progression/heroes/CharacterSelector.h"
 
+using namespace platform;
+
 namespace {
 Dinosaur& Selected() { return *CharacterSelector::Instance()->SelectedDinosaur(); }
 

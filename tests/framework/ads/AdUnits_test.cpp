@@ -6,6 +6,8 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
+using namespace platform;
+
 using namespace Halvorn::Ads;
 
 class AdUnitsTest : public AdsFixture {

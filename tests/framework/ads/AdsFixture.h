@@ -26,7 +26,7 @@ protected:
         Halvorn::Core::GameConfig::ResetForTests();
         sdk = &FakeAdSdk::Install();
         Halvorn::Core::Utilities::MainThreadQueue::Init();
-        Log::ClearRecent();
+        platform::Log::ClearRecent();
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -36,7 +36,7 @@ protected:
 
     // The facade's object, after its first frame (initialised).
     Halvorn::Ads::Advertising* StartFacade() {
-        auto* ads = GameObject::Create("Advertising")->AddComponent<Halvorn::Ads::Advertising>();
+        auto* ads = platform::GameObject::Create("Advertising")->AddComponent<Halvorn::Ads::Advertising>();
         Step();
         return ads;
     }

@@ -4,6 +4,8 @@
 #include "framework/ads/AdsFixture.h"
 #include "framework/core/privacy/Prefs.h"
 
+using namespace platform;
+
 using Halvorn::Ads::Advertising;
 using Halvorn::Core::Privacy::Prefs;
 using Halvorn::Core::Privacy::UserPrivacyConsentStatus;

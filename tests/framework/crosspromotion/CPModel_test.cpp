@@ -10,6 +10,8 @@
 #include "framework/core/config/GameConfig.h"
 #include "framework/crosspromotion/Utils.h"
 
+using namespace platform;
+
 namespace {
 using namespace Halvorn::Core::CrossPromotion;
 namespace fs = std::filesystem;

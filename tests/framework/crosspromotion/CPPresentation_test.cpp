@@ -23,6 +23,8 @@
 #include "platform/ui/UIRect.h"
 #include "platform/video/VideoPlayer.h"
 
+using namespace platform;
+
 namespace {
 using namespace Halvorn::Core::CrossPromotion;
 

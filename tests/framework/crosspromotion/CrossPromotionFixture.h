@@ -87,14 +87,14 @@ inline void CrossPromotionFixture::SetUp() {
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
-    Application::SetPersistentDataPath(dir / "data");
-    clockTicks_ = DateTime::FromParts(2026, 12, 1, 12, 0, 0)->Ticks();
-    DateTime::SetNowOverride(DateTime(clockTicks_, DateTimeKind::Utc));
-    Application::SetUrlOpener([this](const std::string& url) {
+    platform::Application::SetPersistentDataPath(dir / "data");
+    clockTicks_ = platform::DateTime::FromParts(2026, 12, 1, 12, 0, 0)->Ticks();
+    platform::DateTime::SetNowOverride(platform::DateTime(clockTicks_, platform::DateTimeKind::Utc));
+    platform::Application::SetUrlOpener([this](const std::string& url) {
         opened.push_back(url);
         return true;
     });
-    Log::ClearRecent();
+    platform::Log::ClearRecent();
     png = TestMedia::Png(64, 40);
     mp4 = TestMedia::Mp4(64, 48, 12, 12);
     ASSERT_FALSE(mp4.empty());
@@ -117,11 +117,11 @@ inline void CrossPromotionFixture::SetUp() {
 }
 
 inline void CrossPromotionFixture::TearDown() {
-    Engine::Get().Shutdown();
-    Application::SetUrlOpener({});
-    Application::SetPersistentDataPath({});
-    DateTime::SetNowOverride(std::nullopt);
-    DateTime::SetClockOffset(std::chrono::seconds{0});
+    platform::Engine::Get().Shutdown();
+    platform::Application::SetUrlOpener({});
+    platform::Application::SetPersistentDataPath({});
+    platform::DateTime::SetNowOverride(std::nullopt);
+    platform::DateTime::SetClockOffset(std::chrono::seconds{0});
     std::filesystem::remove_all(dir);
     EngineFixture::TearDown();
 }
@@ -175,7 +175,7 @@ inline CrossPromotionFixture::CPApplication* CrossPromotionFixture::StartApp() {
 }
 
 inline CrossPromotionFixture::CPApplication* CrossPromotionFixture::Restart() {
-    Engine::Get().Shutdown();
+    platform::Engine::Get().Shutdown();
     app = nullptr;
     return StartApp();
 }
@@ -193,7 +193,7 @@ inline bool CrossPromotionFixture::StepUntil(const std::function<bool()>& pred, 
 // The device clock moves on, as `--clock-offset` moves it for the whole program.
 inline void CrossPromotionFixture::AdvanceClockDays(double days) {
     offsetSeconds_ += static_cast<std::int64_t>(days * 86'400);
-    DateTime::SetClockOffset(std::chrono::seconds{offsetSeconds_});
+    platform::DateTime::SetClockOffset(std::chrono::seconds{offsetSeconds_});
 }
 
 inline std::string CrossPromotionFixture::Current() {
@@ -203,6 +203,6 @@ inline std::string CrossPromotionFixture::Current() {
 
 inline std::vector<std::string> CrossPromotionFixture::LogLines() {
     std::vector<std::string> lines;
-    for (const auto& l : Log::RecentLines()) lines.push_back(l.message);
+    for (const auto& l : platform::Log::RecentLines()) lines.push_back(l.message);
     return lines;
 }

@@ -10,6 +10,8 @@
 #include "framework/crosspromotion/Utils.h"
 #include "platform/system/Application.h"
 
+using namespace platform;
+
 namespace {
 using namespace Halvorn::Core::CrossPromotion;
 namespace fs = std::filesystem;

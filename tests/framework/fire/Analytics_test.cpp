@@ -18,6 +18,8 @@
 #include "platform/sdk/fire/ServiceInitializer.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace Fire = Halvorn::Fire;
 using namespace Halvorn::Core::Events;
 using Halvorn::Core::Utilities::MainThreadQueue;

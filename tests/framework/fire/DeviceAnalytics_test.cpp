@@ -10,6 +10,8 @@
 #include "platform/sdk/fire/DeviceInfo.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace Fire = Halvorn::Fire;
 using Halvorn::Core::Utilities::MainThreadQueue;
 

@@ -12,10 +12,12 @@
 #include "platform/sdk/RemoteConfig.h"
 #include "support/InstallBackEnd.h"
 
-class FakeRemoteConfig : public RemoteConfig {
+class FakeRemoteConfig : public platform::RemoteConfig {
 public:
-    FakeRemoteConfig() { InstallBackEnd<RemoteConfig>(&Services::config, this); }
-    ~FakeRemoteConfig() override { InstallBackEnd<RemoteConfig>(&Services::config, nullptr); }
+    FakeRemoteConfig() { InstallBackEnd<platform::RemoteConfig>(&platform::Services::config, this); }
+    ~FakeRemoteConfig() override {
+        InstallBackEnd<platform::RemoteConfig>(&platform::Services::config, nullptr);
+    }
 
     void Set(const std::string& key, std::string text, ValueSource source = ValueSource::RemoteValue) {
         ConfigValue& value = values[key];

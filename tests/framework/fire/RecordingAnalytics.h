@@ -8,13 +8,15 @@
 #include "platform/sdk/fire/AnalyticsService.h"
 #include "support/InstallBackEnd.h"
 
-class RecordingAnalytics : public AnalyticsService {
+class RecordingAnalytics : public platform::AnalyticsService {
 public:
-    RecordingAnalytics() { InstallBackEnd<AnalyticsService>(&Services::analytics, this); }
-    ~RecordingAnalytics() override { InstallBackEnd<AnalyticsService>(&Services::analytics, nullptr); }
+    RecordingAnalytics() { InstallBackEnd<platform::AnalyticsService>(&platform::Services::analytics, this); }
+    ~RecordingAnalytics() override {
+        InstallBackEnd<platform::AnalyticsService>(&platform::Services::analytics, nullptr);
+    }
 
     void SetAnalyticsCollectionEnabled(bool enabled) override { collecting = enabled; }
-    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
+    void LogEvent(std::string_view name, std::span<const platform::AnalyticsParameter> parameters) override {
         std::string line(name);
         if (!parameters.empty()) {
             line += "(";

@@ -14,6 +14,8 @@
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace Fire = Halvorn::Fire;
 using namespace Halvorn::Core::Events;
 using Fire::Settings::GameSettings;

@@ -13,6 +13,8 @@
 #include "framework/fire/RemoteSettings.h"
 #include "framework/fire/settings/GameSettings.h"
 
+using namespace platform;
+
 using Halvorn::Fire::AnalyticsSettings;
 using Halvorn::Fire::EventHookType;
 using Halvorn::Fire::RemoteSettings;

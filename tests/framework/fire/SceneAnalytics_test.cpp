@@ -1,11 +1,14 @@
 #include "framework/fire/SceneAnalytics.h"
 
+#include <gtest/gtest.h>
+
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/events/OnLevelStartEventArgs.h"
 #include "framework/core/events/OnSceneChangedEventArgs.h"
 #include "framework/fire/AnalyticsSettings.h"
 #include "framework/fire/RecordingAnalytics.h"
-#include <gtest/gtest.h>
+
+using namespace platform;
 
 namespace Fire = Halvorn::Fire;
 using namespace Halvorn::Core::Events;

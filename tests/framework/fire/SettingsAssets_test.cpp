@@ -23,6 +23,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Fire = Halvorn::Fire;
 using Fire::RemoteSettingsBase;
 using Fire::SettingsAssets;

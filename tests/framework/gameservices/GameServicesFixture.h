@@ -46,23 +46,23 @@ protected:
 private:
     void Listen() {
         GameServices::OnFirstLoginSuccess.Add(
-            Delegate<>::Closure([this] { heard.push_back("list first login"); }));
-        GameServices::OnLoginStatusChange.Add(
-            Delegate<bool>::Closure([this](bool s) { heard.push_back(fmt::format("list status {}", s)); }));
-        GameServices::OnAchievementUnlocked.Add(Delegate<const std::string&>::Closure(
+            platform::Delegate<>::Closure([this] { heard.push_back("list first login"); }));
+        GameServices::OnLoginStatusChange.Add(platform::Delegate<bool>::Closure(
+            [this](bool s) { heard.push_back(fmt::format("list status {}", s)); }));
+        GameServices::OnAchievementUnlocked.Add(platform::Delegate<const std::string&>::Closure(
             [this](const std::string& id) { heard.push_back("list unlocked " + id); }));
         GameServices::OnAchievementUpdate.Add(
-            Delegate<const std::string&, double>::Closure([this](const std::string& id, double p) {
+            platform::Delegate<const std::string&, double>::Closure([this](const std::string& id, double p) {
                 heard.push_back(fmt::format("list update {} {}", id, p));
             }));
-        GameServices::OnLeaderboardUpdate.Add(Delegate<const std::string&, std::int64_t>::Closure(
+        GameServices::OnLeaderboardUpdate.Add(platform::Delegate<const std::string&, std::int64_t>::Closure(
             [this](const std::string& id, std::int64_t v) {
                 heard.push_back(fmt::format("list score {} {}", id, v));
             }));
         using namespace Halvorn::Core::Events;
         auto on = [this](HalvornEvent e, std::function<std::string(const EventArgs*)> describe) {
             EventSystem::RegisterEventListener(
-                e, Delegate<const EventArgs*>::Closure(
+                e, platform::Delegate<const EventArgs*>::Closure(
                        [this, describe](const EventArgs* a) { heard.push_back("bus " + describe(a)); }));
         };
         on(HalvornEvent::OnGPGFirstLoginSuccess,

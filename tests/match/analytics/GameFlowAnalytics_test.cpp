@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "progression/heroes/CharacterSelector.h"
 
+using namespace platform;
+
 using Halvorn::Core::Utilities::MainThreadQueue;
 using Halvorn::Fire::InGameAnalytics::GameFlowAnalytics;
 namespace Fire = Halvorn::Fire;

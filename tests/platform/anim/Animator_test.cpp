@@ -6,6 +6,8 @@
 
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 using Mode = AnimatorCondition::Mode;
 using Type = AnimatorParameter::Type;

@@ -8,6 +8,8 @@
 #include "platform/audio/AudioSource.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class AudioMixerTest : public EngineFixture {
 protected:

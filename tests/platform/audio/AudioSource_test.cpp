@@ -5,6 +5,8 @@
 #include "platform/audio/AudioClips.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class AudioSourceTest : public EngineFixture {
 protected:

@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class SoundPlayerTest : public EngineFixture {
 protected:

@@ -6,6 +6,8 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Object.h"
 
+using namespace platform;
+
 namespace {
 std::vector<std::string> log;
 struct Listener {

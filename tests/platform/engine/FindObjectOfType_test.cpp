@@ -8,6 +8,8 @@
 
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class Marker : public Component {};
 class SpecialMarker : public Marker {};  // found as a Marker too

@@ -7,6 +7,8 @@
 
 // Looking ahead must see exactly what drawing would return, and skipping must
 // leave the generator where drawing would, for short and long strides alike.
+using namespace platform;
+
 TEST(RandomTest, LookAheadAndSkipMatchDrawing) {
     for (const std::uint64_t seed : {0ull, 7ull, 0xdeadbeefcafeull}) {
         Random::InitState(seed);

@@ -9,6 +9,8 @@
 
 #include "platform/media/Bitmap.h"
 
+using namespace platform;
+
 TEST(Resources, NamesNeverLeaveTheAssetsFolder) {
     for (const char* bad : {"../secret", "/etc/passwd", "a/../../b", "", "a//b", "a\\b"})
         EXPECT_EQ(Resources::PathOf(bad), "") << bad;

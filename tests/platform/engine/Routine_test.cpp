@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class Seq : public Component {
 public:

@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 class SceneManagerTest : public EngineFixture {
 protected:
     void TearDown() override {

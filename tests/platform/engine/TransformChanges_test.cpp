@@ -8,6 +8,8 @@
 #include "platform/engine/Transform.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 
 class Watcher : public Component {};

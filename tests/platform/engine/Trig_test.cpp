@@ -7,6 +7,8 @@
 
 #include "platform/engine/Math.h"
 
+using namespace platform;
+
 namespace {
 // Within one float step of the long double result, rounded.
 void ExpectNear(float got, long double want, const char* what, float arg) {

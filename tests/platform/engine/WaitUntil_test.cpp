@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 struct Waiter : Component {
     int done = 0;

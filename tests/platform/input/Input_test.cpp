@@ -5,6 +5,8 @@
 #include "platform/input/ScriptedInput.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class InputTest : public EngineFixture {
 protected:

@@ -8,6 +8,8 @@
 #include "platform/physics/CharacterController.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class JoystickMoverTest : public EngineFixture {
 protected:

@@ -7,6 +7,8 @@
 #include "platform/ui/UIRect.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class JoystickTest : public EngineFixture {
 protected:

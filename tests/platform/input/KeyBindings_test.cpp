@@ -4,6 +4,8 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 namespace {
 using A = KeyBindings::Action;
 

@@ -6,6 +6,8 @@
 
 #include "support/TestMedia.h"
 
+using namespace platform;
+
 namespace {
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 

@@ -13,6 +13,8 @@
 
 #include "support/LoopbackServer.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr std::size_t kLargeErrorPage = 32u << 20;

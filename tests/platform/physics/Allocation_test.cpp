@@ -6,6 +6,8 @@
 #include "platform/physics/core/World.h"
 #include "support/CountingAllocator.h"
 
+using namespace platform;
+
 namespace {
 
 // Counts contacts without allocating.

@@ -5,6 +5,8 @@
 #include "PhysicsScene.h"
 #include "platform/physics/Physics.h"
 
+using namespace platform;
+
 class CharacterControllerTest : public PhysicsFixture {
 protected:
     CharacterController* hero = nullptr;
@@ -17,7 +19,9 @@ protected:
         hero = go->AddComponent<CharacterController>();
         hero->setCenter({0, 1, 0});  // feet at the object's origin
         // Its own solid child sticks out in front: it must not block the hero.
-        Object("snout", {0.6f, 1, 0}, go->transform())->AddComponent<BoxCollider>()->setSize({0.5f, 0.5f, 0.5f});
+        Object("snout", {0.6f, 1, 0}, go->transform())
+            ->AddComponent<BoxCollider>()
+            ->setSize({0.5f, 0.5f, 0.5f});
     }
     Vec3 At() const { return hero->transform()->position(); }
 };

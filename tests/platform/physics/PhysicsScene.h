@@ -10,17 +10,17 @@
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
 
-class ContactLog : public Component {
+class ContactLog : public platform::Component {
 public:
     std::vector<std::string>* log = nullptr;
 
 protected:
-    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
-    void OnTriggerStay(Collider& other) override { Write("stay", other); }
-    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+    void OnTriggerEnter(platform::Collider& other) override { Write("enter", other); }
+    void OnTriggerStay(platform::Collider& other) override { Write("stay", other); }
+    void OnTriggerExit(platform::Collider& other) override { Write("exit", other); }
 
 private:
-    void Write(const char* what, Collider& other) {
+    void Write(const char* what, platform::Collider& other) {
         log->push_back(gameObject()->name() + " " + what + " " + other.gameObject()->name());
     }
 };
@@ -29,23 +29,24 @@ class PhysicsFixture : public EngineFixture {
 protected:
     std::vector<std::string> log;
 
-    GameObject* Object(const std::string& name, Vec3 at, Transform* parent = nullptr) {
-        GameObject* go = GameObject::Create(name, parent);
+    platform::GameObject* Object(const std::string& name, platform::Vec3 at,
+                                 platform::Transform* parent = nullptr) {
+        platform::GameObject* go = platform::GameObject::Create(name, parent);
         go->transform()->setPosition(at);
         return go;
     }
     // An object with a sphere collider and a contact log.
-    SphereCollider* Ball(const std::string& name, Vec3 at, float radius, bool trigger = false,
-                         Transform* parent = nullptr) {
-        GameObject* go = Object(name, at, parent);
-        auto* c = go->AddComponent<SphereCollider>();
+    platform::SphereCollider* Ball(const std::string& name, platform::Vec3 at, float radius,
+                                   bool trigger = false, platform::Transform* parent = nullptr) {
+        platform::GameObject* go = Object(name, at, parent);
+        auto* c = go->AddComponent<platform::SphereCollider>();
         c->setRadius(radius);
         c->setIsTrigger(trigger);
         go->AddComponent<ContactLog>()->log = &log;
         return c;
     }
-    BoxCollider* Box(const std::string& name, Vec3 at, Vec3 size) {
-        auto* c = Object(name, at)->AddComponent<BoxCollider>();
+    platform::BoxCollider* Box(const std::string& name, platform::Vec3 at, platform::Vec3 size) {
+        auto* c = Object(name, at)->AddComponent<platform::BoxCollider>();
         c->setSize(size);
         return c;
     }

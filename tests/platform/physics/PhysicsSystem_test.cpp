@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 
+using namespace platform;
+
 namespace {
 
 // Destroys whatever it touches, the way a character eats.

@@ -4,6 +4,8 @@
 #include "PhysicsScene.h"
 #include "platform/physics/CapsuleCollider.h"
 
+using namespace platform;
+
 class PhysicsQueriesTest : public PhysicsFixture {};
 
 TEST_F(PhysicsQueriesTest, RaycastHitsTheNearestColliderOnTheMaskedLayers) {

@@ -6,6 +6,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/PhysicsSystem.h"
 
+using namespace platform;
+
 class RigidbodyTest : public PhysicsFixture {
 protected:
     void SetUp() override {

@@ -14,6 +14,8 @@
 #include "platform/system/Log.h"
 #include "platform/system/ScratchDir.h"
 
+using namespace platform;
+
 namespace {
 double MonotonicSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

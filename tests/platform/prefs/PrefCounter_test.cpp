@@ -6,6 +6,8 @@
 
 #include "support/ParamName.h"
 
+using namespace platform;
+
 namespace {
 struct Sum {
     std::int32_t value;

@@ -16,6 +16,8 @@
 #include "platform/system/Log.h"
 #include "platform/system/ScratchDir.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;

@@ -9,6 +9,8 @@
 #include "platform/render/Screen.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class CameraTest : public EngineFixture {
 protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace platform;
+
 namespace {
 TEST(Material, CopiesShareUntilOneIsWritten) {
     // Props built from one template share a material; fading one prop must

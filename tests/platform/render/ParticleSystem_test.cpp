@@ -4,6 +4,8 @@
 
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class ParticleSystemTest : public EngineFixture {
 protected:

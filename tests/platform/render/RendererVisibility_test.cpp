@@ -10,6 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 // Records the visibility messages its object receives, as a bot's marker does.
 class VisibilityLog : public Component {

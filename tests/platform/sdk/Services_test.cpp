@@ -10,6 +10,8 @@
 #include "platform/sdk/gameservices/GameServicesPlatform.h"
 #include "support/FakeAdSdk.h"
 
+using namespace platform;
+
 namespace {
 class ServicesTest : public ::testing::Test {
 protected:

@@ -15,6 +15,8 @@
 #include "platform/system/Log.h"
 #include "platform/system/ScratchDir.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

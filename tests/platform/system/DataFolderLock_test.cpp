@@ -8,6 +8,8 @@
 #include "platform/system/AsOtherUser.h"
 #include "platform/system/ScratchDir.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

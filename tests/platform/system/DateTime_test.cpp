@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+using namespace platform;
+
 namespace {
 using std::chrono::hours;
 using std::chrono::seconds;

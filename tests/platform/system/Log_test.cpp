@@ -11,6 +11,8 @@
 #include "platform/system/ScratchDir.h"
 #include "support/CountingAllocator.h"
 
+using namespace platform;
+
 namespace {
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <limits>
 
+using namespace platform;
+
 namespace {
 const std::string nbsp = "\xC2\xA0";
 
@@ -34,7 +36,8 @@ TEST(NumberFormat, GroupsThousandsPerCulture) {
         {12, Culture::Invariant, "12"},
         {LLONG_MAX, Culture::Invariant, "9,223,372,036,854,775,807"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NumberFormat::FormatGrouped(c.value, c.culture), c.expected) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberFormat::FormatGrouped(c.value, c.culture), c.expected) << c.value;
 }
 
 TEST(NumberFormat, ShortestFloatTexts) {

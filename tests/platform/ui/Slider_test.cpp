@@ -7,6 +7,8 @@
 
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class SliderTest : public EngineFixture {
 protected:

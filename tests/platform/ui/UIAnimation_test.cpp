@@ -5,6 +5,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class UIAnimationTest : public EngineFixture {
 protected:

@@ -7,6 +7,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 void ExpectRect(const Rect& got, const Rect& want, const char* what) {
     EXPECT_NEAR(got.x, want.x, 1e-3f) << what << " " << got;

@@ -16,6 +16,8 @@
 #include "platform/ui/UIRect.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 struct Clicks {
     int count = 0;

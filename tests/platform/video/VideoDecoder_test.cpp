@@ -11,6 +11,8 @@
 #include "support/EngineFixture.h"
 #include "support/TestMedia.h"
 
+using namespace platform;
+
 namespace {
 namespace fs = std::filesystem;
 

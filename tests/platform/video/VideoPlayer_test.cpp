@@ -9,6 +9,8 @@
 
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class VideoPlayerTest : public EngineFixture {
 protected:

@@ -5,6 +5,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/TextScale.h"
 
+using namespace platform;
+
 class DisplaySettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { PlayerPrefs::UseMemoryOnly(); }

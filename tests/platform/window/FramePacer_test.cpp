@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace platform;
+
 namespace {
 // Frames that take `work` seconds each, at 60 Hz: how long the loop waits
 // before each one, and when each one starts.

@@ -4,6 +4,8 @@
 
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 struct PauseLog : Component {
     std::vector<bool> calls;

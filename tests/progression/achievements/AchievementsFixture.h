@@ -24,7 +24,7 @@ protected:
         Halvorn::Core::Utilities::MainThreadQueue::Init();
         fake = FakeGameServices::InstallActive();
         for (const char* scene : {"main", "City", "Pirate", "Loading"})
-            if (!SceneManager::Has(scene)) SceneManager::Register(scene, -1, [] {});
+            if (!platform::SceneManager::Has(scene)) platform::SceneManager::Register(scene, -1, [] {});
     }
     void TearDown() override {
         FakeGameServices::Uninstall();
@@ -34,15 +34,15 @@ protected:
     }
 
     GpgController* MakeController(std::vector<GameServicesIds> ids = {}) {
-        auto* c = GameObject::Create("Gpg")->AddComponent<GpgController>();
+        auto* c = platform::GameObject::Create("Gpg")->AddComponent<GpgController>();
         c->allAchievementsIds = std::move(ids);
         Step();
         return c;
     }
     // Answers every report as it comes, for `seconds` of frames.
     void AnswerFor(double seconds) {
-        const double end = Time::realtimeSinceStartup() + seconds - 1e-9;
-        while (Time::realtimeSinceStartup() < end) {
+        const double end = platform::Time::realtimeSinceStartup() + seconds - 1e-9;
+        while (platform::Time::realtimeSinceStartup() < end) {
             if (fake->outstanding()) fake->AnswerNext(true);
             Step();
         }

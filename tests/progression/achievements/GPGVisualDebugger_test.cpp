@@ -4,6 +4,8 @@
 #include "platform/ui/Text.h"
 #include "progression/ProgressionFixture.h"
 
+using namespace platform;
+
 namespace {
 class GPGVisualDebuggerTest : public ProgressionFixture {
 protected:

@@ -5,6 +5,8 @@
 #include "progression/achievements/AchievementsFixture.h"
 #include "progression/stats/GamePlayDataCollector.h"
 
+using namespace platform;
+
 namespace {
 GamePlayAchievements::Achievement Row(AchievementType type, std::int32_t target, std::string id) {
     GamePlayAchievements::Achievement a;

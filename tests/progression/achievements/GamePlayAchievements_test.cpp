@@ -6,6 +6,8 @@
 #include "platform/sdk/local/gameservices/ServiceConsole.h"
 #include "progression/ProgressionFixture.h"
 
+using namespace platform;
+
 namespace {
 using GamePlayAchievementsTest = ProgressionFixture;
 

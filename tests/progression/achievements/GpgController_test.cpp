@@ -5,6 +5,8 @@
 #include "progression/achievements/AchievementsFixture.h"
 #include "progression/achievements/GameServicesButtons.h"
 
+using namespace platform;
+
 namespace {
 class GpgControllerTest : public AchievementsFixture {
 protected:

@@ -6,6 +6,8 @@
 
 #include "progression/ProgressionFixture.h"
 
+using namespace platform;
+
 class DifficultyTest : public ProgressionFixture {
 protected:
     void SetUp() override {

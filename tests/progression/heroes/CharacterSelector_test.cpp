@@ -9,6 +9,8 @@
 #include "progression/heroes/CharacterInMainMenu.h"
 #include "progression/heroes/HeroTemplates.h"
 
+using namespace platform;
+
 namespace {
 using C = GamePlayDataCollector;
 int heroChanges = 0;

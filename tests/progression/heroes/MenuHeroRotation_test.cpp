@@ -7,6 +7,8 @@
 #include "progression/ProgressionFixture.h"
 #include "progression/heroes/CharacterSelector.h"
 
+using namespace platform;
+
 namespace {
 class MenuHeroRotationTest : public ProgressionFixture {
 protected:

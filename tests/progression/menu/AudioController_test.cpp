@@ -10,6 +10,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 float Master() {
     float level = 1.0f;

@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class LoadingImageRandomTest : public EngineFixture {
 protected:

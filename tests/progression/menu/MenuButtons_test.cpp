@@ -20,6 +20,8 @@
 #include "progression/heroes/CharacterSelector.h"
 #include "support/ParamName.h"
 
+using namespace platform;
+
 namespace {
 constexpr const char* kNbsp = "\u00a0";
 

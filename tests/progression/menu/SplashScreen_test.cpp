@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 using Halvorn::Core::Events::EventSystem;
 using Halvorn::Core::Events::HalvornEvent;

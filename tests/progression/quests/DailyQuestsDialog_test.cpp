@@ -11,6 +11,8 @@
 #include "progression/quests/DailyQuestsUIManager.h"
 #include "progression/wallet/CurrencyController.h"
 
+using namespace platform;
+
 namespace {
 using C = GamePlayDataCollector;
 int videoScore = -1;

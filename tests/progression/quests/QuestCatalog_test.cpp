@@ -5,6 +5,8 @@
 #include "platform/system/Log.h"
 #include "support/ParamName.h"
 
+using namespace platform;
+
 namespace {
 class QuestCatalogTest : public ::testing::Test {
 protected:

@@ -11,6 +11,8 @@
 #include "progression/stats/DataPrefs.h"
 #include "progression/stats/GamePlayDataText.h"
 
+using namespace platform;
+
 namespace {
 using C = GamePlayDataCollector;
 

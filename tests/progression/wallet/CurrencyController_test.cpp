@@ -9,6 +9,8 @@
 #include "progression/ProgressionFixture.h"
 #include "progression/wallet/Prefs.h"
 
+using namespace platform;
+
 namespace {
 std::vector<int> earned, spent;
 int changes = 0;

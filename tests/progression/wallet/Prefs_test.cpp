@@ -6,6 +6,8 @@
 
 #include "progression/ProgressionFixture.h"
 
+using namespace platform;
+
 namespace {
 class PrefsTest : public ProgressionFixture {
 protected:

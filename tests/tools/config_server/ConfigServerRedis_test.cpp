@@ -15,6 +15,8 @@
 #include "platform/sdk/local/fire/HttpPushMessaging.h"
 #include "tools/config_server/ServerHarness.h"
 
+using namespace platform;
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 using namespace std::chrono_literals;

@@ -16,6 +16,8 @@
 #include "platform/sdk/local/fire/DurableAnalytics.h"
 #include "tools/config_server/ServerHarness.h"
 
+using namespace platform;
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 

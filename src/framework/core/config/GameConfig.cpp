@@ -9,6 +9,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Core {
 
 namespace {

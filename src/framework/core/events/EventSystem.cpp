@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+using namespace platform;
+
 namespace Halvorn::Core::Events {
 
 namespace {

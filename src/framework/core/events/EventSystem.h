@@ -29,7 +29,7 @@ namespace Halvorn::Core::Events {
 class EventSystem {
 public:
     // Receives the raise's record, or null for an event raised without one.
-    using Listener = Delegate<const EventArgs*>;
+    using Listener = platform::Delegate<const EventArgs*>;
 
     // Creates an empty entry; false (and nothing changes) when the name has one.
     static bool RegisterEvent(HalvornEvent eventName);

@@ -9,11 +9,11 @@ namespace Halvorn::Core::Events {
 
 struct OnSceneChangedEventArgs : EventArgs {
     OnSceneChangedEventArgs() = default;
-    OnSceneChangedEventArgs(Scene current, Scene next)
+    OnSceneChangedEventArgs(platform::Scene current, platform::Scene next)
         : currentScene(std::move(current)), nextScene(std::move(next)) {}
 
-    Scene currentScene;
-    Scene nextScene;
+    platform::Scene currentScene;
+    platform::Scene nextScene;
 };
 
 }  // namespace Halvorn::Core::Events

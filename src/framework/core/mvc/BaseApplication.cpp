@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::MVC {
 
 namespace {

@@ -13,7 +13,9 @@
 #include "framework/core/mvc/Element.h"
 #include "platform/engine/Object.h"
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
 namespace Halvorn::Core::MVC {
 
@@ -49,14 +51,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnSceneLoaded(const Scene& scene);
+    void OnSceneLoaded(const platform::Scene& scene);
     NotificationData SceneData() const;
-    void Deliver(Transform* node, std::string_view p_event, Element* p_target,
+    void Deliver(platform::Transform* node, std::string_view p_event, Element* p_target,
                  const NotificationData& p_data);
 
-    Ref<Model> m_model;
-    Ref<View> m_view;
-    Ref<Controller> m_controller;
+    platform::Ref<Model> m_model;
+    platform::Ref<View> m_view;
+    platform::Ref<Controller> m_controller;
     std::vector<std::string> pendingLoads_;
     bool subscribed_ = false;
 };

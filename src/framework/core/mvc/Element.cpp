@@ -10,6 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::MVC {
 
 namespace {

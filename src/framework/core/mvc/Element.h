@@ -13,13 +13,15 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+namespace platform {
 class Transform;
+}  // namespace platform
 
 namespace Halvorn::Core::MVC {
 
 class BaseApplication;
 
-class Element : public Component {
+class Element : public platform::Component {
 public:
     BaseApplication* app();
 
@@ -34,18 +36,19 @@ public:
 
     // Depth-first, pre-order: p_callback on each object; answering false
     // skips that object's children.
-    using TraverseCallback = std::function<bool(Transform*)>;
+    using TraverseCallback = std::function<bool(platform::Transform*)>;
     void Traverse(const TraverseCallback& p_callback);
-    void OnTraverseStep(Transform* p_target, const TraverseCallback& p_callback);
+    void OnTraverseStep(platform::Transform* p_target, const TraverseCallback& p_callback);
 
     // The unqualified name of this element's class, for logs.
     std::string TypeName() const;
 
 private:
-    static Routine DelayedNotify(Ref<BaseApplication> application, float delay, std::string event,
-                                 Ref<Element> target, NotificationData data);
+    static platform::Routine DelayedNotify(platform::Ref<BaseApplication> application, float delay,
+                                           std::string event, platform::Ref<Element> target,
+                                           NotificationData data);
 
-    Ref<BaseApplication> m_app;
+    platform::Ref<BaseApplication> m_app;
 };
 
 }  // namespace Halvorn::Core::MVC

@@ -5,6 +5,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/RaycastHit.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::MVC {
 
 void RaycastView::Awake() {

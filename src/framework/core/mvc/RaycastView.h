@@ -25,8 +25,8 @@ public:
     bool down = false;
     bool over = false;
     float hold = 0;  // seconds pressed, in real time
-    std::vector<Ref<Collider>> colliders;
-    Ref<Camera> view;
+    std::vector<platform::Ref<platform::Collider>> colliders;
+    platform::Ref<platform::Camera> view;
 
 protected:
     void Awake() override;

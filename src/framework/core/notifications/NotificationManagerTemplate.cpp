@@ -6,6 +6,8 @@
 #include "platform/sdk/LocalNotificationsManager.h"
 #include "platform/sdk/NotificationChannel.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Notifications {
 
 namespace {

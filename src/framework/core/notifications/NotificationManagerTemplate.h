@@ -16,7 +16,7 @@
 
 namespace Halvorn::Core::Notifications {
 
-class NotificationManagerTemplate : public Component {
+class NotificationManagerTemplate : public platform::Component {
 public:
     static constexpr std::string_view ChannelId = "game_channel0";
     static constexpr std::string_view ReminderChannelId = "reminder_channel1";
@@ -36,24 +36,25 @@ public:
     void EventAlarmTest(int minutesOnTheHour);
     // Today, this hour, at the given minute (second 0), local time. Minutes
     // past 59 run on into the next hour.
-    static DateTime GetNextEvent(int minutesOnTheHour);
+    static platform::DateTime GetNextEvent(int minutesOnTheHour);
     void ShortNote();
     void LongNote();
 
     // Skipped silently when the manager cannot make a notification. An empty
     // channel id files it under the game channel.
-    void SendNotification(const std::string& title, const std::string& body, const DateTime& deliveryTime,
-                          std::optional<int> badgeNumber, bool reschedule, std::string_view channelId,
-                          const std::string& smallIcon, const std::string& largeIcon);
+    void SendNotification(const std::string& title, const std::string& body,
+                          const platform::DateTime& deliveryTime, std::optional<int> badgeNumber,
+                          bool reschedule, std::string_view channelId, const std::string& smallIcon,
+                          const std::string& largeIcon);
 
-    LocalNotificationsManager* manager() const { return manager_.get(); }
+    platform::LocalNotificationsManager* manager() const { return manager_.get(); }
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    Ref<LocalNotificationsManager> manager_;
+    platform::Ref<platform::LocalNotificationsManager> manager_;
 };
 
 }  // namespace Halvorn::Core::Notifications

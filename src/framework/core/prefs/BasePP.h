@@ -17,7 +17,7 @@ public:
 
     T Value() {
         if (!isCached_) {
-            cachedValue_ = PlayerPrefs::HasKey(key_) ? GetValueByKey(key_) : defaultValue_;
+            cachedValue_ = platform::PlayerPrefs::HasKey(key_) ? GetValueByKey(key_) : defaultValue_;
             isCached_ = true;
         }
         return cachedValue_;

@@ -1,5 +1,7 @@
 #include "framework/core/prefs/BoolPP.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Utilities {
 
 bool BoolPP::GetValueByKey(const std::string& key) { return PlayerPrefs::GetInt(key, 0) == 1; }

@@ -9,6 +9,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefCounter.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Utilities {
 
 namespace {

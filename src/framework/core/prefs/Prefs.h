@@ -30,34 +30,34 @@ public:
 
     // Minimum date-time when never recorded; the current local time when the
     // stored text is unreadable.
-    static DateTime FirstOpenTime();
+    static platform::DateTime FirstOpenTime();
     // The current local time when absent or unreadable.
-    static DateTime LastOpenTime();
-    static DateTime LastPauseTime();
-    static void SetLastPauseTime(const DateTime& value);
+    static platform::DateTime LastOpenTime();
+    static platform::DateTime LastPauseTime();
+    static void SetLastPauseTime(const platform::DateTime& value);
     static int OpenCount();
     static void AddToOpenCount(int count);
     // From the previous start to this one; TimeSpan::min() until InitTimes ran.
     static TimeSpan TimeSinceLastOpen() { return timeSinceLastOpen_; }
 
-    static DateTime FromEpochTime(std::int64_t unixTime);
+    static platform::DateTime FromEpochTime(std::int64_t unixTime);
     // Whole seconds since 1970-01-01 UTC; a half second goes to the even neighbour.
-    static std::int64_t ToEpochTime(const DateTime& date);
+    static std::int64_t ToEpochTime(const platform::DateTime& date);
 
     // Forgets the caches and the once-per-process mark (tests).
     static void ResetForTests();
 
 private:
     static void UpdateOldKeys();
-    static void ManualSetFirstOpenTime(const DateTime& date);
-    static void SetLastOpenTime(const DateTime& value);
+    static void ManualSetFirstOpenTime(const platform::DateTime& date);
+    static void SetLastOpenTime(const platform::DateTime& value);
     static void SetOpenCount(int value);
     static void OnAppPause(const Events::EventArgs* args);
 
     static inline bool initialized_ = false;
-    static inline DateTime cachedFirstOpenTime_ = DateTime::MinValue();
-    static inline DateTime cachedLastOpenTime_ = DateTime::MinValue();
-    static inline DateTime cachedLastPauseTime_ = DateTime::MinValue();
+    static inline platform::DateTime cachedFirstOpenTime_ = platform::DateTime::MinValue();
+    static inline platform::DateTime cachedLastOpenTime_ = platform::DateTime::MinValue();
+    static inline platform::DateTime cachedLastPauseTime_ = platform::DateTime::MinValue();
     static inline int cachedOpenCount_ = -1;
     static inline TimeSpan timeSinceLastOpen_ = TimeSpan::min();
 };

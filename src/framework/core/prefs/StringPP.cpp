@@ -1,5 +1,7 @@
 #include "framework/core/prefs/StringPP.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Utilities {
 
 std::string StringPP::GetValueByKey(const std::string& key) { return PlayerPrefs::GetString(key); }

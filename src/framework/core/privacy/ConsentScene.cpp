@@ -6,6 +6,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Privacy {
 
 void ConsentScene::OnEnable() {

@@ -5,15 +5,17 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+namespace platform {
 class Text;
+}  // namespace platform
 
 namespace Halvorn::Core::Privacy {
 
-class ConsentScene : public Component {
+class ConsentScene : public platform::Component {
 public:
     static constexpr const char* kNextScene = "splash";
 
-    Ref<Text> consentInfoLabel;
+    platform::Ref<platform::Text> consentInfoLabel;
 
     void ReadMore();
     void Accept();

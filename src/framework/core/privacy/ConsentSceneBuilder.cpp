@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Privacy {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "platform/system/Log.h"
 #include "platform/ui/Text.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Privacy {
 
 namespace {

@@ -11,16 +11,18 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+namespace platform {
 class GameObject;
 class Text;
+}  // namespace platform
 
 namespace Halvorn::Core::Privacy {
 
-class ConsentSceneScript : public Component {
+class ConsentSceneScript : public platform::Component {
 public:
     int sceneToLoad = 1;  // build index of the next scene
-    Ref<GameObject> consentWindow;
-    Ref<Text> consentInfoLabel;
+    platform::Ref<platform::GameObject> consentWindow;
+    platform::Ref<platform::Text> consentInfoLabel;
     std::string consentTextHolder =
         "Your agreement to Terms of Service and our Privacy Policy is required to play {0}";
 

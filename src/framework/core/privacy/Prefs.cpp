@@ -2,6 +2,8 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Privacy {
 
 UserPrivacyConsentStatus Prefs::GetUserPrivacyConsentStatus() {

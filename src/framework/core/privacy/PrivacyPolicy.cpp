@@ -6,6 +6,8 @@
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Privacy {
 
 std::string PrivacyPolicy::ConsentText(std::string_view format) {

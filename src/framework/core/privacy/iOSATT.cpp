@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Privacy {
 
 void iOSATT::Init() {

@@ -10,9 +10,9 @@
 
 namespace Halvorn::Core::Privacy {
 
-class iOSATT : public Component {
+class iOSATT : public platform::Component {
 public:
-    static inline CallbackList<UserPrivacyConsentStatus> OnAuthorizationStatusChange;
+    static inline platform::CallbackList<UserPrivacyConsentStatus> OnAuthorizationStatusChange;
 
     // Makes the "iOSATT" object once.
     static void Init();
@@ -28,7 +28,7 @@ protected:
     void Update() override;
 
 private:
-    static inline Ref<iOSATT> instance_;
+    static inline platform::Ref<iOSATT> instance_;
 };
 
 }  // namespace Halvorn::Core::Privacy

@@ -7,6 +7,8 @@
 #include "platform/sdk/ReviewService.h"
 #include "platform/sdk/Services.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::InAppReview {
 
 void InAppReviewManager::Init() {

@@ -13,11 +13,13 @@
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Object.h"
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
 namespace Halvorn::Core::InAppReview {
 
-class InAppReviewManager : public Component {
+class InAppReviewManager : public platform::Component {
 public:
     using Callback = std::function<void(const std::string& errorName)>;
 
@@ -31,11 +33,11 @@ public:
 
 private:
     static void Create();
-    static void CreateWithFirstScene(const Scene& current, const Scene& next);
-    static Delegate<const Scene&, const Scene&> FirstSceneHook();
-    Routine ReviewSequence(Callback callback);
+    static void CreateWithFirstScene(const platform::Scene& current, const platform::Scene& next);
+    static platform::Delegate<const platform::Scene&, const platform::Scene&> FirstSceneHook();
+    platform::Routine ReviewSequence(Callback callback);
 
-    static inline Ref<InAppReviewManager> instance_;
+    static inline platform::Ref<InAppReviewManager> instance_;
 };
 
 }  // namespace Halvorn::Core::InAppReview

@@ -2,6 +2,8 @@
 
 #include "framework/core/notifications/NotificationManagerTemplate.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Utilities {
 
 std::string_view ChannelId(Channel channel) {

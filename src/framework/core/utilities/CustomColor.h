@@ -5,9 +5,9 @@
 namespace Halvorn::Core::Utilities {
 
 struct CustomColor {
-    static constexpr Color error{1.0f, 0.23f, 0.18f, 1.0f};
-    static constexpr Color warning{1.0f, 0.42f, 0.07f, 1.0f};
-    static constexpr Color info{0.32f, 1.0f, 1.0f, 1.0f};
+    static constexpr platform::Color error{1.0f, 0.23f, 0.18f, 1.0f};
+    static constexpr platform::Color warning{1.0f, 0.42f, 0.07f, 1.0f};
+    static constexpr platform::Color info{0.32f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Halvorn::Core::Utilities

@@ -3,6 +3,8 @@
 #include "framework/core/events/EventSystem.h"
 #include "platform/audio/AudioListener.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Utilities {
 
 using Events::EventSystem;

@@ -13,6 +13,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Utilities {
 
 namespace {

@@ -13,11 +13,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+namespace platform {
 struct Scene;
+}  // namespace platform
 
 namespace Halvorn::Core::Utilities {
 
-class MainThreadQueue : public Component {
+class MainThreadQueue : public platform::Component {
 public:
     using Action = std::function<void()>;
     using Task = std::function<void()>;
@@ -49,8 +51,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void OnActiveSceneChanged(const Scene& current, const Scene& next);
-    Routine RunLater(float delay, Task task);
+    static void OnActiveSceneChanged(const platform::Scene& current, const platform::Scene& next);
+    platform::Routine RunLater(float delay, Task task);
 };
 
 }  // namespace Halvorn::Core::Utilities

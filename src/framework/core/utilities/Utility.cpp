@@ -14,6 +14,8 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Core::Utilities {
 
 namespace {

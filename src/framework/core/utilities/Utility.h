@@ -27,13 +27,14 @@ public:
     static void ClearAllPlayerPrefs();
 
     static void DevDebugLog(std::string_view message);
-    static void DevDebugLog(const Color& c, std::string_view message);
-    static void DevDebugLog(const Color& color, std::string_view colorMessage, std::string_view message);
-    static void DevDebugLog(const Color& c1, std::string_view message1, const Color& c2,
+    static void DevDebugLog(const platform::Color& c, std::string_view message);
+    static void DevDebugLog(const platform::Color& color, std::string_view colorMessage,
+                            std::string_view message);
+    static void DevDebugLog(const platform::Color& c1, std::string_view message1, const platform::Color& c2,
                             std::string_view message2);
 
     // Wraps str in a colour tag in the team's builds; unchanged in release.
-    static std::string StringColorFormat(const Color& color, std::string_view str);
+    static std::string StringColorFormat(const platform::Color& color, std::string_view str);
 };
 
 }  // namespace Halvorn::Core::Utilities

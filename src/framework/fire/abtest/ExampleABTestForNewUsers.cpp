@@ -3,6 +3,8 @@
 #include "framework/core/prefs/Prefs.h"
 #include "framework/fire/Analytics.h"
 
+using namespace platform;
+
 using Halvorn::Fire::SettingsField;
 
 std::span<const SettingsField> ExampleABTestForNewUsers::Fields() const {

@@ -1,5 +1,7 @@
 #include "framework/fire/abtest/TestRemoteConfig.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::ABTest {
 
 std::span<const SettingsField> TestRemoteConfig::Fields() const {

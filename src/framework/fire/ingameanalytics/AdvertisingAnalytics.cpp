@@ -3,6 +3,8 @@
 #include "framework/fire/ingameanalytics/QueuedEvent.h"
 #include "framework/fire/settings/AnalyticsSettings.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::InGameAnalytics {
 
 namespace {

@@ -6,7 +6,7 @@
 
 namespace Halvorn::Fire::InGameAnalytics {
 
-class AdvertisingAnalytics : public Component {
+class AdvertisingAnalytics : public platform::Component {
 public:
     static void onInterstitialAdOpenedEvent();
     static void onRewardedVideoAdOpenedEvent();

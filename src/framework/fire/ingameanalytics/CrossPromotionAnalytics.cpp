@@ -5,6 +5,8 @@
 
 #include "framework/fire/ingameanalytics/QueuedEvent.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::InGameAnalytics {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "framework/fire/ingameanalytics/QueuedEvent.h"
 #include "platform/sdk/fire/AnalyticsNames.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::InGameAnalytics {
 
 namespace {

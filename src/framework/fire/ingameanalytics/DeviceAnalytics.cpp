@@ -11,6 +11,8 @@
 #include "platform/sdk/fire/DeviceInfo.h"
 #include "platform/system/Log.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::InGameAnalytics {
 
 namespace {

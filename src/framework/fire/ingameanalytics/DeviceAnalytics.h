@@ -11,7 +11,7 @@
 
 namespace Halvorn::Fire::InGameAnalytics {
 
-class DeviceAnalytics : public Component {
+class DeviceAnalytics : public platform::Component {
 public:
     static std::string MemoryClass(std::int64_t megabytes);
 

@@ -4,6 +4,8 @@
 #include "framework/gameservices/GameServices.h"
 #include "platform/sdk/fire/AnalyticsNames.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::InGameAnalytics {
 
 using Halvorn::PlayGamesServices::GameServices;

@@ -9,7 +9,7 @@
 
 namespace Halvorn::Fire::InGameAnalytics {
 
-class GPGAnalytics : public Component {
+class GPGAnalytics : public platform::Component {
 public:
     static void OnAchievementUnlocked(const std::string& achievementId);
     static void OnLeaderboardUpdate(const std::string& leaderboardId, std::int64_t score);

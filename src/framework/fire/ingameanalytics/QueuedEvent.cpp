@@ -3,6 +3,8 @@
 #include "framework/core/utilities/MainThreadQueue.h"
 #include "framework/fire/Analytics.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::InGameAnalytics {
 
 void QueuedEvent::Log(std::string eventName, std::vector<AnalyticsParameter> parameters) {

@@ -12,7 +12,7 @@ namespace Halvorn::Fire::InGameAnalytics {
 
 class QueuedEvent {
 public:
-    static void Log(std::string eventName, std::vector<AnalyticsParameter> parameters = {});
+    static void Log(std::string eventName, std::vector<platform::AnalyticsParameter> parameters = {});
 };
 
 }  // namespace Halvorn::Fire::InGameAnalytics

@@ -4,6 +4,8 @@
 
 #include "framework/fire/ingameanalytics/QueuedEvent.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::InGameAnalytics {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/sdk/Services.h"
 #include "platform/sdk/fire/AnalyticsService.h"
 
+using namespace platform;
+
 namespace qendo {
 
 std::deque<Analytics::Action>& Analytics::queue() {

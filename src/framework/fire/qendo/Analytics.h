@@ -9,7 +9,7 @@
 
 namespace qendo {
 
-class Analytics : public Component {
+class Analytics : public platform::Component {
 public:
     using Action = std::function<void()>;
 

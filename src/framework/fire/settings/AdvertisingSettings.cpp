@@ -1,5 +1,7 @@
 #include "framework/fire/settings/AdvertisingSettings.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::Settings {
 
 std::span<const SettingsField> AdvertisingSettings::Fields() const {

@@ -1,5 +1,7 @@
 #include "framework/fire/settings/AnalyticsSettings.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::Settings {
 
 std::span<const SettingsField> AnalyticsSettings::Fields() const {

@@ -1,5 +1,7 @@
 #include "framework/fire/settings/GameSettings.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::Settings {
 
 std::span<const SettingsField> GameSettings::Fields() const {

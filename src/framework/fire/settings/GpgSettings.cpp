@@ -1,5 +1,7 @@
 #include "framework/fire/settings/GpgSettings.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::Settings {
 
 std::span<const SettingsField> GpgSettings::Fields() const {

@@ -1,5 +1,7 @@
 #include "framework/fire/settings/TestSettings.h"
 
+using namespace platform;
+
 namespace Halvorn::Fire::Settings {
 
 std::span<const SettingsField> TestSettings::Fields() const {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace platform {
+
 namespace {
 constexpr float kTau = 6.28318530718f;
 
@@ -159,3 +161,5 @@ std::vector<ClipSynth::Clip> ClipSynth::All() {
     clips.push_back(Music());
     return clips;
 }
+
+}  // namespace platform

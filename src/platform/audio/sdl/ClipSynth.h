@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class ClipSynth {
 public:
     static constexpr int kRate = 44100;
@@ -24,3 +26,5 @@ public:
     static Clip Roar(const std::string& name, float pitch, float growl);
     static Clip Music();
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/system/SharedLibrary.h"
 
+namespace platform {
+
 Mixer LoadMixer() {
     Mixer mixer;
     void* library = SharedLibrary::Open("libSDL2_mixer-2.0.so.0", mixer.error);
@@ -13,3 +15,5 @@ Mixer LoadMixer() {
     mixer.complete = true;
     return mixer;
 }
+
+}  // namespace platform

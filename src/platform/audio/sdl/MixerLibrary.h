@@ -15,6 +15,8 @@
     X(Mix_PlayChannelTimed) X(Mix_Playing) X(Mix_Pause) X(Mix_Resume) X(Mix_Volume)
 // clang-format on
 
+namespace platform {
+
 struct Mixer {
 #define GOBBLE_MIXER_MEMBER(name) decltype(&::name) name = nullptr;
     GOBBLE_MIXER_FUNCTIONS(GOBBLE_MIXER_MEMBER)
@@ -26,3 +28,5 @@ struct Mixer {
 // Called once, when the sound device opens; `complete` says whether every
 // function was found (`error` says why not).
 Mixer LoadMixer();
+
+}  // namespace platform

@@ -17,6 +17,8 @@
 #include "platform/audio/sdl/MixerLibrary.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 // Loaded once; only asked for its functions once the device is open.
 const Mixer& Mix() {
@@ -185,3 +187,5 @@ void SdlAudio::Update() {
         musicChannel_ = -1;
     }
 }
+
+}  // namespace platform

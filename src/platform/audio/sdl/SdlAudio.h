@@ -15,6 +15,9 @@
 #include "platform/engine/Object.h"
 
 struct Mix_Chunk;
+
+namespace platform {
+
 class AudioSource;
 
 class SdlAudio {
@@ -52,3 +55,5 @@ private:
     int musicChannel_ = -1;
     bool listenerPaused_ = false;
 };
+
+}  // namespace platform

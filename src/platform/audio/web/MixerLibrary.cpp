@@ -1,6 +1,8 @@
 #include "platform/audio/sdl/MixerLibrary.h"
 
 // The page links the mixer in, so its functions are simply there.
+namespace platform {
+
 Mixer LoadMixer() {
     Mixer mixer;
 #define GOBBLE_MIXER_TAKE(name) mixer.name = &::name;
@@ -9,3 +11,5 @@ Mixer LoadMixer() {
     mixer.complete = true;
     return mixer;
 }
+
+}  // namespace platform

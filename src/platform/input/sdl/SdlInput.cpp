@@ -10,6 +10,8 @@
 #include "platform/system/Log.h"
 #include "platform/ui/UiPointer.h"
 
+namespace platform {
+
 namespace {
 // The keys the game reads by their label: editing and menu keys. The
 // steering keys go by position, through KeyBindings.
@@ -294,3 +296,5 @@ void SdlInput::Handle(const SDL_Event& e) {
             break;
     }
 }
+
+}  // namespace platform

@@ -16,6 +16,8 @@
 #include "platform/engine/Math.h"
 #include "platform/window/WindowLifecycle.h"
 
+namespace platform {
+
 class UiPointer;
 
 class SdlInput {
@@ -61,3 +63,5 @@ private:
     std::array<Finger, 10> fingers_{};
     Vec2 stick_{0, 0};
 };
+
+}  // namespace platform

@@ -20,6 +20,8 @@
 #include <system_error>
 #include <thread>
 
+namespace platform {
+
 namespace {
 
 struct Job {
@@ -148,3 +150,5 @@ void HttpClient::Send(HttpRequest request, Completion done) {
     }
     worker_->Add(Job{std::move(request), std::move(done)});
 }
+
+}  // namespace platform

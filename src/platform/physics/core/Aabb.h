@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 namespace physics {
 
 struct Aabb {
@@ -18,3 +20,5 @@ struct Aabb {
 };
 
 }  // namespace physics
+
+}  // namespace platform

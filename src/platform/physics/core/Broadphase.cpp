@@ -2,6 +2,8 @@
 
 #include "platform/physics/core/Types.h"
 
+namespace platform {
+
 namespace physics {
 
 Broadphase::Broadphase(BroadphaseKind kind, float cellSize)
@@ -57,3 +59,5 @@ void Broadphase::Remove(std::uint32_t id) {
 }
 
 }  // namespace physics
+
+}  // namespace platform

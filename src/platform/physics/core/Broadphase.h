@@ -18,6 +18,8 @@
 
 #include "platform/physics/core/SpatialGrid.h"
 
+namespace platform {
+
 namespace physics {
 
 enum class BroadphaseKind : std::uint8_t { Grid, AllPairs };
@@ -88,3 +90,5 @@ private:
 };
 
 }  // namespace physics
+
+}  // namespace platform

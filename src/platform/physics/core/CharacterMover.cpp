@@ -6,6 +6,8 @@
 
 #include "platform/physics/core/Penetration.h"
 
+namespace platform {
+
 namespace physics {
 namespace {
 
@@ -84,3 +86,5 @@ MoveResult CharacterMover::Move(World& world, ColliderHandle h, Vec3 delta, cons
 }
 
 }  // namespace physics
+
+}  // namespace platform

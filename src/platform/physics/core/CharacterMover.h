@@ -10,6 +10,8 @@
 
 #include "platform/physics/core/World.h"
 
+namespace platform {
+
 namespace physics {
 
 // Where the capsule touched something during the move (bits).
@@ -36,7 +38,10 @@ struct MoveResult {
 class CharacterMover {
 public:
     // The collider must be a sphere or capsule; a box is moved without checks.
-    static MoveResult Move(World& world, ColliderHandle capsule, Vec3 delta, const MoveSettings& settings = {});
+    static MoveResult Move(World& world, ColliderHandle capsule, Vec3 delta,
+                           const MoveSettings& settings = {});
 };
 
 }  // namespace physics
+
+}  // namespace platform

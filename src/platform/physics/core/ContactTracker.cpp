@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace physics {
 
 ContactTracker::ContactTracker() {
@@ -82,3 +84,5 @@ bool ContactTracker::Touching(std::uint32_t a, std::uint32_t b) const {
 }
 
 }  // namespace physics
+
+}  // namespace platform

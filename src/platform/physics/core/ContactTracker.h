@@ -8,6 +8,8 @@
 
 #include "platform/physics/core/Types.h"
 
+namespace platform {
+
 namespace physics {
 
 struct PairChange {
@@ -49,3 +51,5 @@ private:
 };
 
 }  // namespace physics
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 
 #include "platform/physics/core/SegmentMath.h"
 
+namespace platform {
+
 namespace physics {
 namespace {
 
@@ -181,3 +183,5 @@ bool Penetration(const Shape& a, const Shape& b, Contact& out) {
 }
 
 }  // namespace physics
+
+}  // namespace platform

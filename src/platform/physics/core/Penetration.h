@@ -4,6 +4,8 @@
 #pragma once
 #include "platform/physics/core/Shape.h"
 
+namespace platform {
+
 namespace physics {
 
 struct Contact {
@@ -21,3 +23,5 @@ bool Penetration(const Shape& a, const Shape& b, Contact& out);
 bool Overlaps(const Shape& a, const Shape& b);
 
 }  // namespace physics
+
+}  // namespace platform

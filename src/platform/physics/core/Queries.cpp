@@ -6,6 +6,8 @@
 #include "platform/physics/core/Penetration.h"
 #include "platform/physics/core/ShapeCasts.h"
 
+namespace platform {
+
 namespace physics {
 namespace {
 
@@ -153,3 +155,5 @@ void Queries::OverlapSphere(const World& world, Vec3 center, float radius, Layer
 }
 
 }  // namespace physics
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 
 #include "platform/physics/core/World.h"
 
+namespace platform {
+
 namespace physics {
 
 class Queries {
@@ -23,11 +25,14 @@ public:
                                 float maxDistance, QueryHit& hit);
     // Every collider the swept sphere touches; ones it overlaps at the start
     // come first, at distance 0.
-    static void SphereCastAll(const World& world, Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                              LayerMask mask, QueryTriggers triggers, std::vector<QueryHit>& hits);
+    static void SphereCastAll(const World& world, Vec3 origin, float radius, Vec3 direction,
+                              float maxDistance, LayerMask mask, QueryTriggers triggers,
+                              std::vector<QueryHit>& hits);
     // Every collider that overlaps the sphere, by slot.
     static void OverlapSphere(const World& world, Vec3 center, float radius, LayerMask mask,
                               QueryTriggers triggers, std::vector<ColliderHandle>& found);
 };
 
 }  // namespace physics
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace platform {
+
 namespace physics {
 namespace {
 constexpr float kTiny = 1e-12f;
@@ -100,3 +102,5 @@ SegmentBoxClosest ClosestSegmentBox(Vec3 a, Vec3 b, Vec3 half) {
 }
 
 }  // namespace physics
+
+}  // namespace platform

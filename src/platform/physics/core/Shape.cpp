@@ -2,6 +2,8 @@
 
 #include "platform/physics/core/SegmentMath.h"
 
+namespace platform {
+
 namespace physics {
 
 Shape Shape::Sphere(Vec3 center, float radius) {
@@ -55,3 +57,5 @@ Vec3 Shape::ClosestPoint(Vec3 p) const {
 }
 
 }  // namespace physics
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/engine/Math.h"
 #include "platform/physics/core/Aabb.h"
 
+namespace platform {
+
 namespace physics {
 
 enum class ShapeType : std::uint8_t { Sphere, Box, Capsule };
@@ -15,10 +17,10 @@ enum class ShapeType : std::uint8_t { Sphere, Box, Capsule };
 struct Shape {
     ShapeType type = ShapeType::Sphere;
     Vec3 center{0, 0, 0};
-    float radius = 0.5f;            // sphere and capsule
+    float radius = 0.5f;                 // sphere and capsule
     Vec3 halfExtents{0.5f, 0.5f, 0.5f};  // box
-    glm::mat3 axes{1.0f};           // box: its local x, y, z axes in world space (columns)
-    Vec3 segmentHalf{0, 0, 0};      // capsule: from the centre to one cap's centre
+    glm::mat3 axes{1.0f};                // box: its local x, y, z axes in world space (columns)
+    Vec3 segmentHalf{0, 0, 0};           // capsule: from the centre to one cap's centre
 
     static Shape Sphere(Vec3 center, float radius);
     static Shape Box(Vec3 center, Quat rotation, Vec3 halfExtents);
@@ -36,3 +38,5 @@ struct Shape {
 };
 
 }  // namespace physics
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "platform/physics/core/SegmentMath.h"
 
+namespace platform {
+
 namespace physics {
 namespace {
 
@@ -162,3 +164,5 @@ bool SweepSphere(const Shape& s, Vec3 o, float radius, Vec3 d, float maxDistance
 }
 
 }  // namespace physics
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 #pragma once
 #include "platform/physics/core/Shape.h"
 
+namespace platform {
+
 namespace physics {
 
 struct ShapeHit {
@@ -22,3 +24,5 @@ bool SweepSphere(const Shape& shape, Vec3 origin, float radius, Vec3 direction, 
                  ShapeHit& hit);
 
 }  // namespace physics
+
+}  // namespace platform

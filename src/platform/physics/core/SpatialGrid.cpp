@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace physics {
 namespace {
 constexpr std::uint32_t kFirstCapacity = 4;
@@ -255,3 +257,5 @@ std::uint32_t SpatialGrid::NextMark() const {
 }
 
 }  // namespace physics
+
+}  // namespace platform

@@ -18,6 +18,8 @@
 
 #include "platform/physics/core/Aabb.h"
 
+namespace platform {
+
 namespace physics {
 
 class SpatialGrid {
@@ -268,3 +270,5 @@ void SpatialGrid::WalkRay(Vec3 o, Vec3 d, float maxDistance, Visit&& visit) cons
 }
 
 }  // namespace physics
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 namespace physics {
 
 inline constexpr std::uint32_t kNoIndex = 0xFFFFFFFFu;
@@ -52,3 +54,5 @@ struct QueryHit {
 };
 
 }  // namespace physics
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/physics/core/Penetration.h"
 
+namespace platform {
+
 namespace physics {
 namespace {
 // Engines give bodies a lower bound for mass; a prop of level 0 has mass 0.
@@ -522,3 +524,5 @@ void World::FindPairs() {
 }
 
 }  // namespace physics
+
+}  // namespace platform

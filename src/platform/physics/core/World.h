@@ -28,6 +28,8 @@
 #include "platform/physics/core/Shape.h"
 #include "platform/physics/core/Types.h"
 
+namespace platform {
+
 namespace physics {
 
 struct ColliderDesc {
@@ -260,3 +262,5 @@ private:
 };
 
 }  // namespace physics
+
+}  // namespace platform

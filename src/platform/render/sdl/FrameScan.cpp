@@ -12,6 +12,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/WorldText.h"
 
+namespace platform {
+
 namespace {
 // Exact type tests: far cheaper than dynamic_cast over thousands of props,
 // and none of these components is subclassed.
@@ -63,3 +65,5 @@ void FrameScan::Collect() {
         for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j)
             std::swap(canvases_[j - 1], canvases_[j]);
 }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #pragma once
 #include <vector>
 
+namespace platform {
+
 class Light;
 class ParticleSystem;
 class WorldText;
@@ -35,3 +37,5 @@ private:
     std::vector<Slider*> worldSliders_;
     std::size_t objects_ = 0;
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+namespace platform {
+
 namespace GlProfile {
 void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -28,3 +30,5 @@ void UploadCoverage(int width, int height, const unsigned char* pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 }  // namespace GlProfile
+
+}  // namespace platform

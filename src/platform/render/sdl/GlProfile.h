@@ -4,6 +4,8 @@
 #pragma once
 #include <epoxy/gl.h>
 
+namespace platform {
+
 namespace GlProfile {
 // Context attributes for SDL, set before the window is made.
 void RequestContext();
@@ -19,3 +21,5 @@ bool HasBaseVertex();
 // shaders as white with that alpha.
 void UploadCoverage(int width, int height, const unsigned char* pixels);
 }  // namespace GlProfile
+
+}  // namespace platform

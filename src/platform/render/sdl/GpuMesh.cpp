@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace platform {
+
 namespace {
 constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kInstanceColor = 7;
 
@@ -62,3 +64,5 @@ void GpuMesh::DrawInstanced(GLuint instanceBuffer, std::size_t first, std::size_
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     if (doubleSided) glEnable(GL_CULL_FACE);
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/render/sdl/MeshData.h"
 
 // One drawn copy: where it is and its material colour.
+namespace platform {
+
 struct MeshInstance {
     float model[16];
     float color[4];
@@ -33,3 +35,5 @@ private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLsizei indexCount_ = 0;
 };
+
+}  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/render/sdl/LitProgram.h"
 
+namespace platform {
+
 namespace {
 const char* kPerVertex = "#define LIT_PER_VERTEX\n";
 const char* kTwoSided = "#define LIT_TWO_SIDED\n";
@@ -109,7 +111,8 @@ void main() {
 std::string LitProgram::UnlitVertexSource() { return kVertex; }
 
 bool LitProgram::Build(bool perVertex, bool twoSided) {
-    const std::string head = std::string(perVertex ? kPerVertex : "") + (perVertex && twoSided ? kTwoSided : "");
+    const std::string head =
+        std::string(perVertex ? kPerVertex : "") + (perVertex && twoSided ? kTwoSided : "");
     const std::string vertex = head + (perVertex ? kShade : "") + kVertex;
     const std::string fragment = head + (perVertex ? "" : kShade) + kFragment;
     if (!program_.Build(vertex.c_str(), fragment.c_str(),
@@ -145,3 +148,5 @@ void LitProgram::SetFrame(const Frame& f) const {
     const float scale = fog ? 1.0f / (f.fogEnd - f.fogStart) : 0.0f;
     glUniform2f(uFog_, scale, -f.fogStart * scale);
 }
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/engine/Math.h"
 #include "platform/render/sdl/ShaderProgram.h"
 
+namespace platform {
+
 class LitProgram {
 public:
     // What every draw of one camera's picture shares.
@@ -38,3 +40,5 @@ private:
     GLint uViewProjection_ = -1, uLightDir_ = -1, uLightColor_ = -1, uSky_ = -1, uGround_ = -1, uEye_ = -1,
           uFogColor_ = -1, uFog_ = -1, uForward_ = -1, uPull_ = -1;
 };
+
+}  // namespace platform

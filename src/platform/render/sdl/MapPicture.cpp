@@ -9,6 +9,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RendererVisibility.h"
 
+namespace platform {
+
 namespace {
 const char* kVertex = R"(
 uniform mat4 uToTarget;
@@ -206,3 +208,5 @@ void MapPicture::Draw(const Camera& camera, SceneRenderer& scene, const FrameSca
     live.picture = this;
     scene.Draw(camera, scan, target, &live);
 }
+
+}  // namespace platform

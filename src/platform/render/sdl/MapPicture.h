@@ -24,6 +24,8 @@
 #include "platform/render/sdl/SceneRenderer.h"
 #include "platform/render/sdl/ShaderProgram.h"
 
+namespace platform {
+
 class Camera;
 class FrameScan;
 class MeshRenderer;
@@ -93,3 +95,5 @@ private:
     ShaderProgram program_;
     GLint uToTarget_ = -1, uPicture_ = -1;
 };
+
+}  // namespace platform

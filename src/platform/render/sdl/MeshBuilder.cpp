@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 constexpr float kTau = 2.0f * math::kPi;
 
@@ -217,3 +219,5 @@ void MeshBuilder::Append(MeshData& into, const MeshData& part, const Mat4& trans
             into.indices.insert(into.indices.end(), {a, b, c});
     }
 }
+
+}  // namespace platform

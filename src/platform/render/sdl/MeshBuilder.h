@@ -13,6 +13,8 @@
 #include "platform/render/Color.h"
 #include "platform/render/sdl/MeshData.h"
 
+namespace platform {
+
 class MeshBuilder {
 public:
     // Full detail for what is seen up close; coarse (half the slices and
@@ -40,3 +42,5 @@ public:
     // the material colour tints it later (1 for the body, 0 for fixed details).
     static void Append(MeshData& into, const MeshData& part, const Mat4& transform, Color color, float tint);
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform {
+
 struct MeshVertex {
     float position[3];
     float normal[3];
@@ -31,3 +33,5 @@ struct MeshData {
         return true;
     }
 };
+
+}  // namespace platform

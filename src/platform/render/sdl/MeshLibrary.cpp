@@ -3,6 +3,8 @@
 #include "platform/render/ModelCatalog.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 MeshData MeshLibrary::Build(std::string_view name, MeshBuilder::Detail detail) {
     if (MeshBuilder::IsPrimitive(name)) return MeshBuilder::Primitive(name, detail);
     MeshData merged;
@@ -49,3 +51,5 @@ int MeshLibrary::CoarseOf(int index) {
     entries_.resize(meshes_.size());
     return entries_[at].coarse;
 }
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/render/sdl/GpuMesh.h"
 #include "platform/render/sdl/MeshBuilder.h"
 
+namespace platform {
+
 class MeshLibrary {
 public:
     // Index of the mesh for a name (built now when new).
@@ -42,3 +44,5 @@ private:
     std::vector<std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Entry> entries_;  // by index, full-detail meshes only
 };
+
+}  // namespace platform

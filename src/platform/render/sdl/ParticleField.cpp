@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
+namespace platform {
+
 namespace {
 std::uint32_t Mix(std::uint32_t x) {
     x ^= x >> 16;
@@ -70,3 +72,5 @@ ParticleField::Particle ParticleField::Make(const ParticleSystem& ps, std::uint3
     p.color = ps.startColor.WithAlpha(ps.startColor.a * 0.5f * (1 - f * f));
     return p;
 }
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include "platform/engine/Math.h"
 #include "platform/render/Color.h"
 
+namespace platform {
+
 class ParticleSystem;
 
 class ParticleField {
@@ -40,7 +42,11 @@ private:
     static Particle Make(const ParticleSystem& ps, std::uint32_t seed, int index, float age);
 };
 
+}  // namespace platform
+
 #include "platform/render/ParticleSystem.h"
+
+namespace platform {
 
 template <typename Visit>
 void ParticleField::ForEach(const ParticleSystem& ps, Visit&& visit) {
@@ -54,3 +60,5 @@ void ParticleField::ForEach(const ParticleSystem& ps, Visit&& visit) {
     for (int k = s.last; k >= s.first && drawn < kMaxDrawn; --k, ++drawn)
         visit(Make(ps, seed, k, s.t - static_cast<float>(k) / s.rate));
 }
+
+}  // namespace platform

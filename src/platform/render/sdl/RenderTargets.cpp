@@ -2,6 +2,8 @@
 
 #include "platform/render/RenderTexture.h"
 
+namespace platform {
+
 RenderTargets::~RenderTargets() { Shutdown(); }
 
 void RenderTargets::Shutdown() {
@@ -55,3 +57,5 @@ RenderTargets::Target& RenderTargets::Bind(std::string_view name) {
     glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
     return *t;
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 class RenderTargets {
 public:
     struct Target {
@@ -30,3 +32,5 @@ private:
     void Make(Target& t, int width, int height);
     std::vector<Target> targets_;
 };
+
+}  // namespace platform

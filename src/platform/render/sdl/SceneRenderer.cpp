@@ -15,6 +15,8 @@
 #include "platform/render/sdl/FrameScan.h"
 #include "platform/render/sdl/ParticleField.h"
 
+namespace platform {
+
 namespace {
 // The hidden shapes are flat and see-through, with a program of their own.
 const char* kHiddenFragment = R"(
@@ -336,3 +338,5 @@ void SceneRenderer::DrawRanges(std::size_t first, std::size_t end, bool lit) {
         stats_.triangles += mesh.triangles() * r.count;
     }
 }
+
+}  // namespace platform

@@ -21,6 +21,8 @@
 #include "platform/render/sdl/MeshLibrary.h"
 #include "platform/render/sdl/ShaderProgram.h"
 
+namespace platform {
+
 class Camera;
 class FrameScan;
 class MeshRenderer;
@@ -112,3 +114,5 @@ private:
     Stats stats_;
     GLint uHiddenViewProjection_ = -1, uHiddenForward_ = -1, uHiddenPull_ = -1;
 };
+
+}  // namespace platform

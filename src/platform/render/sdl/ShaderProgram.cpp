@@ -6,6 +6,8 @@
 #include "platform/render/sdl/GlProfile.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 // The driver's message for a shader or a program that failed.
 template <typename GetIv, typename GetLog>
@@ -66,3 +68,5 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, 
 void ShaderProgram::Set(GLint location, const Mat4& m) const {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 class ShaderProgram {
 public:
     ShaderProgram() = default;
@@ -29,3 +31,5 @@ public:
 private:
     GLuint id_ = 0;
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Resources.h"
 
+namespace platform {
+
 TextureCache::~TextureCache() { Shutdown(); }
 
 void TextureCache::Shutdown() {
@@ -31,3 +33,5 @@ const TextureCache::Entry& TextureCache::Get(std::string_view name) {
     }
     return entries_.emplace(std::string(name), e).first->second;
 }
+
+}  // namespace platform

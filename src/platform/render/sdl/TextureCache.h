@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace platform {
+
 class TextureCache {
 public:
     struct Entry {
@@ -26,3 +28,5 @@ private:
     };
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
 };
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace platform {
+
 namespace GlProfile {
 void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -29,3 +31,5 @@ void UploadCoverage(int width, int height, const unsigned char* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
 }  // namespace GlProfile
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace platform {
+
 struct AdBannerSize {
     int width = 320;
     int height = 50;
@@ -9,3 +11,5 @@ struct AdBannerSize {
 
     static AdBannerSize Standard() { return {}; }
 };
+
+}  // namespace platform

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+
 struct AdError {
     std::int32_t code = 0;
     std::string description;
 };
+
+}  // namespace platform

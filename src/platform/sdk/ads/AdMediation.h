@@ -15,6 +15,8 @@
 #include "platform/sdk/ads/AdError.h"
 #include "platform/sdk/ads/AdUnit.h"
 
+namespace platform {
+
 class AdMediation {
 public:
     virtual ~AdMediation() = default;
@@ -57,3 +59,5 @@ public:
     CallbackList<> bannerLoaded;
     CallbackList<const AdError&> bannerLoadFailed;
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 #pragma once
 #include <string_view>
 
+namespace platform {
+
 enum class AdUnit { INTERSTITIAL, REWARDED_VIDEO, BANNER };
 
 constexpr std::string_view ToString(AdUnit unit) {
@@ -15,3 +17,5 @@ constexpr std::string_view ToString(AdUnit unit) {
     }
     return "unknown";
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #pragma once
 #include <string_view>
 
+namespace platform {
+
 namespace AnalyticsNames {
 // events
 inline constexpr std::string_view EventLevelUp = "level_up";
@@ -22,3 +24,5 @@ inline constexpr std::string_view ParameterValue = "value";
 inline constexpr std::string_view ParameterAchievementId = "achievement_id";
 inline constexpr std::string_view ParameterScore = "score";
 }  // namespace AnalyticsNames
+
+}  // namespace platform

@@ -5,7 +5,11 @@
 #include <string>
 #include <variant>
 
+namespace platform {
+
 struct AnalyticsParameter {
     std::string name;
     std::variant<std::string, std::int64_t, double> value;
 };
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 
 #include "platform/sdk/fire/AnalyticsParameter.h"
 
+namespace platform {
+
 class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
@@ -19,3 +21,5 @@ public:
     }
     virtual void SetUserProperty(std::string_view name, std::string_view value) { (void)name, (void)value; }
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 #include "platform/render/Screen.h"
 
+namespace platform {
+
 namespace {
 std::mutex mutex;
 std::set<int> compressedFormats;  // guarded by mutex
@@ -47,3 +49,5 @@ void DeviceInfo::SetGlExtensions(const std::vector<std::string>& extensions) {
 }
 
 void DeviceInfo::OverrideSystemMemoryForTests(std::int64_t megabytes) { memoryOverride.store(megabytes); }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class DeviceInfo {
 public:
     static bool SupportsTextureFormat(int code);
@@ -22,3 +24,5 @@ public:
     // Tests: what SystemMemorySizeMB answers (negative: the real one).
     static void OverrideSystemMemoryForTests(std::int64_t megabytes);
 };
+
+}  // namespace platform

@@ -3,6 +3,10 @@
 #include <map>
 #include <string>
 
+namespace platform {
+
 struct PushMessage {
     std::map<std::string, std::string> data;
 };
+
+}  // namespace platform

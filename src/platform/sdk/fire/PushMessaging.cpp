@@ -1,5 +1,6 @@
 #include "platform/sdk/fire/PushMessaging.h"
 
+namespace platform {
 
 void PushMessaging::SetTokenHandler(TokenHandler handler) {
     std::string known;
@@ -34,3 +35,5 @@ void PushMessaging::ReportMessage(const PushMessage& message) {
     }
     if (handler) handler(message);
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "platform/sdk/fire/PushMessage.h"
 
+namespace platform {
+
 class PushMessaging {
 public:
     using TokenHandler = std::function<void(const std::string& token)>;
@@ -38,3 +40,5 @@ private:
     MessageHandler messageHandler_;
     std::string token_;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+namespace platform {
+
 namespace {
 std::atomic<int> availability{ServiceInitializer::kAvailable};
 const ServiceApp defaultApp;
@@ -22,3 +24,5 @@ void ServiceInitializer::CheckAndFixDependenciesAsync(std::function<void(int sta
 const ServiceApp* ServiceInitializer::DefaultInstance() { return &defaultApp; }
 
 void ServiceInitializer::SetAvailabilityForTests(int status) { availability.store(status); }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #pragma once
 #include <functional>
 
+namespace platform {
+
 struct ServiceApp {
     const char* name = "[DEFAULT]";
 };
@@ -23,3 +25,5 @@ public:
 
     static void SetAvailabilityForTests(int status);  // kAvailable restores
 };
+
+}  // namespace platform

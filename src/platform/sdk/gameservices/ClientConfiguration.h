@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 struct ClientConfiguration {
     bool requestEmail = false;
     bool requestServerAuthCode = false;
@@ -13,3 +15,5 @@ struct ClientConfiguration {
 
     static ClientConfiguration Default() { return {}; }
 };
+
+}  // namespace platform

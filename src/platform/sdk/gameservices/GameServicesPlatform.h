@@ -12,6 +12,8 @@
 
 #include "platform/sdk/gameservices/ClientConfiguration.h"
 
+namespace platform {
+
 class GameServicesPlatform {
 public:
     using Answer = std::function<void(bool success)>;
@@ -29,3 +31,5 @@ public:
 
     static inline bool DebugLogEnabled = false;
 };
+
+}  // namespace platform

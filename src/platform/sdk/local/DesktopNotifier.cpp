@@ -16,6 +16,8 @@
 
 extern char** environ;
 
+namespace platform {
+
 namespace {
 std::mutex handlerMutex;
 DesktopNotifier::Handler handler;
@@ -77,3 +79,5 @@ void DesktopNotifier::SetHandler(Handler h) {
     std::lock_guard lock(handlerMutex);
     handler = std::move(h);
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 class DesktopNotifier {
 public:
     static constexpr std::string_view kProgram = "notify-send";
@@ -18,3 +20,5 @@ public:
     using Handler = std::function<bool(const std::string& title, const std::string& body)>;
     static void SetHandler(Handler handler);
 };
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/system/Log.h"
 #include "platform/text/JsonNumber.h"
 
+namespace platform {
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
@@ -254,3 +256,5 @@ void LocalNotificationStore::Poll(const DateTime& utcNow) {
     Save();
     for (const auto& p : due) DesktopNotifier::Show(p.notification.title, p.notification.body);
 }
+
+}  // namespace platform

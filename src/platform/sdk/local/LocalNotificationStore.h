@@ -11,6 +11,8 @@
 
 #include "platform/sdk/NotificationPlatform.h"
 
+namespace platform {
+
 class LocalNotificationStore : public NotificationPlatform {
 public:
     static constexpr std::string_view kFileName = "notifications.json";
@@ -43,3 +45,5 @@ private:
     mutable int nextId_ = 1;
     mutable std::int64_t earliestDue_ = std::numeric_limits<std::int64_t>::max();
 };
+
+}  // namespace platform

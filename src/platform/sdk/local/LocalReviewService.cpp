@@ -1,5 +1,7 @@
 #include "platform/sdk/local/LocalReviewService.h"
 
+namespace platform {
+
 std::shared_ptr<ReviewOperation> LocalReviewService::RequestReviewFlow() {
     auto op = std::make_shared<ReviewOperation>();
     op->Complete(ReviewErrorCode::StoreNotFound);
@@ -11,3 +13,5 @@ std::shared_ptr<ReviewOperation> LocalReviewService::LaunchReviewFlow(const Revi
     op->Complete(ReviewErrorCode::StoreNotFound);
     return op;
 }
+
+}  // namespace platform

@@ -4,8 +4,12 @@
 #pragma once
 #include "platform/sdk/ReviewService.h"
 
+namespace platform {
+
 class LocalReviewService : public ReviewService {
 public:
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override;
     std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo& info) override;
 };
+
+}  // namespace platform

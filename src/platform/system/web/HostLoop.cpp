@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace platform {
+
 namespace HostLoop {
 namespace {
 // Long enough that the yields (a timer each, a few milliseconds) cost a
@@ -33,3 +35,5 @@ int Exit(int code) {
     return code;
 }
 }  // namespace HostLoop
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/render/sdl/GlProfile.h"
 
+namespace platform {
+
 namespace {
 const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -128,3 +130,5 @@ void ImGuiRenderer::Render(const ImDrawData* data, int fbWidth, int fbHeight) {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 
 struct ImDrawData;
 
+namespace platform {
+
 class ImGuiRenderer {
 public:
     bool Init();
@@ -23,3 +25,5 @@ private:
     GLint uProjection_ = -1, uTexture_ = -1;
     int drawCalls_ = 0;
 };
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
@@ -88,3 +90,5 @@ void TextPainter::Draw(ImDrawList* list, ImFont* font, float size, ImVec2 min, I
         y += size;
     });
 }
+
+}  // namespace platform

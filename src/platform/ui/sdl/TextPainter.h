@@ -11,6 +11,8 @@
 #include "platform/render/Color.h"
 #include "platform/ui/TextAnchor.h"
 
+namespace platform {
+
 class TextPainter {
 public:
     enum class Outline { None, Shadow, Full };
@@ -24,3 +26,5 @@ public:
     // than that stays whole on its line).
     static std::string Wrap(ImFont* font, float size, std::string_view text, float width);
 };
+
+}  // namespace platform

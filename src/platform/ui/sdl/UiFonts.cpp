@@ -6,6 +6,8 @@
 
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 // Latin with its supplement (U+00A0, the no-break space, is in it), general
 // punctuation (U+202F, the narrow no-break space some cultures group with;
@@ -45,3 +47,5 @@ ImFont* UiFonts::Pick(float pixels, bool bold) const {
         if (kSizes[i] >= pixels * 0.9f && set[i]) return set[i];
     return set.back();
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 
 struct ImFont;
 
+namespace platform {
+
 class UiFonts {
 public:
     static constexpr std::array<float, 8> kSizes{13, 17, 22, 28, 36, 48, 64, 88};
@@ -25,3 +27,5 @@ private:
     std::array<ImFont*, kSizes.size()> bold_{};
     bool fromFiles_ = false;
 };
+
+}  // namespace platform

@@ -27,6 +27,8 @@
 #include "platform/ui/sdl/UiFonts.h"
 #include "platform/video/sdl/VideoTextures.h"
 
+namespace platform {
+
 namespace {
 ImTextureID Id(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)); }
 
@@ -332,3 +334,5 @@ void UiPainter::PaintUnshownTargets(ImDrawList* list, const Context& context) {
         list->AddCircle(c, std::max(3.0f, side * 0.025f) + 1.5f, IM_COL32(20, 20, 20, 200), 0, 1.5f);
     }
 }
+
+}  // namespace platform

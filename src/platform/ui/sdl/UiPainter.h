@@ -11,6 +11,8 @@
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
 
+namespace platform {
+
 class Transform;
 class FrameScan;
 class UiFonts;
@@ -66,3 +68,5 @@ private:
     Context context_;
     float height_ = 0;
 };
+
+}  // namespace platform

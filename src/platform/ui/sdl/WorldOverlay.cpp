@@ -16,6 +16,8 @@
 #include "platform/ui/sdl/TextPainter.h"
 #include "platform/ui/sdl/UiFonts.h"
 
+namespace platform {
+
 namespace {
 float Height() { return static_cast<float>(Screen::height()); }
 
@@ -125,3 +127,5 @@ void WorldOverlay::PaintJoysticks(ImDrawList* list, const FrameScan& scan) {
         list->AddCircle(knob, range * 0.42f, IM_COL32(30, 30, 40, 120), 32, 2.0f);
     }
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #pragma once
 #include <imgui/imgui.h>
 
+namespace platform {
+
 class FrameScan;
 class UiFonts;
 class Camera;
@@ -22,3 +24,5 @@ private:
     void PaintBars(ImDrawList* list, const FrameScan& scan, const Camera& camera);
     void PaintJoysticks(ImDrawList* list, const FrameScan& scan);
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/video/VideoFrames.h"
 
+namespace platform {
+
 VideoTextures::~VideoTextures() { Shutdown(); }
 
 void VideoTextures::Shutdown() {
@@ -40,3 +42,5 @@ GLuint VideoTextures::Get(std::string_view name) {
     e.serial = frame->serial;
     return e.id;
 }
+
+}  // namespace platform

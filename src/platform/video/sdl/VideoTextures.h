@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace platform {
+
 class VideoTextures {
 public:
     ~VideoTextures();
@@ -23,3 +25,5 @@ private:
     };
     std::unordered_map<std::string, Entry> entries_;
 };
+
+}  // namespace platform

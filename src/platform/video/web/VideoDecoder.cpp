@@ -6,6 +6,8 @@
 
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 constexpr const char* kNoDecoder = "this build plays no video (no decoder in the browser)";
 
@@ -33,3 +35,5 @@ std::optional<VideoDecoder::Info> VideoDecoder::Probe(const std::string&) {
     SayOnce();
     return std::nullopt;
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+namespace platform {
+
 struct FrameStats {
     double cpuMs = 0;
     double frameMs = 0;
@@ -17,3 +19,5 @@ struct FrameStats {
         return current == 0 ? sample : current * 0.9 + sample * 0.1;
     }
 };
+
+}  // namespace platform

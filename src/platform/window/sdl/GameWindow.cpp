@@ -17,6 +17,8 @@
 #include "platform/window/sdl/WindowIcon.h"
 #include "platform/window/sdl/WindowOptions.h"
 
+namespace platform {
+
 namespace {
 // Without a display SDL falls back to drawing nowhere (an off-screen EGL
 // surface, or nothing): a window nobody sees that still runs the whole game
@@ -182,3 +184,5 @@ void GameWindow::SetFullscreen(bool on) {
     fullscreen_ = on;
     SyncSize();  // this frame's layout already follows the new size
 }
+
+}  // namespace platform

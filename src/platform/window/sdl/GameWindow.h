@@ -12,6 +12,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace platform {
+
 struct WindowOptions;
 
 class GameWindow {
@@ -50,3 +52,5 @@ private:
     bool fullscreen_ = false;
     SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};  // to go back to
 };
+
+}  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/window/sdl/OffscreenFrame.h"
 
+namespace platform {
+
 bool OffscreenFrame::Ensure(int width, int height) {
     if (framebuffer_ && width == width_ && height == height_) return true;
     Release();
@@ -28,3 +30,5 @@ void OffscreenFrame::Release() {
     framebuffer_ = color_ = depth_ = 0;
     width_ = height_ = 0;
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #pragma once
 #include <epoxy/gl.h>
 
+namespace platform {
+
 class OffscreenFrame {
 public:
     ~OffscreenFrame() { Release(); }
@@ -16,3 +18,5 @@ private:
     GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
 };
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 
 #include "platform/system/Log.h"
 
+namespace platform {
+
 bool Screenshot::Save(const std::string& path, int width, int height) {
     if (width <= 0 || height <= 0) return false;
     const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
@@ -38,3 +40,5 @@ bool Screenshot::Save(const std::string& path, int width, int height) {
     }
     return true;
 }
+
+}  // namespace platform

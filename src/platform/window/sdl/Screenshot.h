@@ -2,9 +2,13 @@
 #pragma once
 #include <string>
 
+namespace platform {
+
 class Screenshot {
 public:
     // The bound framebuffer's lower-left width x height pixels. False when
     // the file cannot be written.
     static bool Save(const std::string& path, int width, int height);
 };
+
+}  // namespace platform

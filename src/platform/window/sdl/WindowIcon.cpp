@@ -6,6 +6,8 @@
 #include "platform/media/Bitmap.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 // The bytes of packaging/linux/icons/256x256/com.halvorn.gobblearena.png, written by CMake.
 const std::uint8_t kIconPng[] = {
@@ -28,3 +30,5 @@ bool WindowIcon::Set(SDL_Window* window) {
     SDL_FreeSurface(surface);
     return true;
 }
+
+}  // namespace platform

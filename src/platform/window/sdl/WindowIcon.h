@@ -5,8 +5,12 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+namespace platform {
+
 class WindowIcon {
 public:
     // False (the window keeps the system's default) when the picture does not decode.
     static bool Set(SDL_Window* window);
 };
+
+}  // namespace platform

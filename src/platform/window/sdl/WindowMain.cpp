@@ -4,6 +4,8 @@
 
 #include "platform/window/sdl/WindowSession.h"
 
+namespace platform {
+
 namespace {
 std::unique_ptr<WindowSession>& Session() {
     static std::unique_ptr<WindowSession> session;
@@ -24,3 +26,5 @@ int RunWindowed(const WindowOptions& options) {
     Session().reset();
     return rc;
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 struct WindowOptions {
     std::string size;          // "WxH"; empty: 1280x720
     std::string screenshot;    // PNG to write; empty: play
@@ -39,3 +41,5 @@ struct WindowOptions {
         return true;
     }
 };
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 #include "platform/ui/sdl/TextPainter.h"
 #include "platform/video/VideoPlayer.h"
 
+namespace platform {
+
 WindowRenderer::~WindowRenderer() { Shutdown(); }
 
 bool WindowRenderer::Init() {
@@ -162,3 +164,5 @@ void WindowRenderer::Draw() {
     stats.triangles = s.triangles;
     stats.objects = scan_.objects();
 }
+
+}  // namespace platform

@@ -19,6 +19,8 @@
 #include "platform/video/sdl/VideoTextures.h"
 #include "platform/window/sdl/FrameStats.h"
 
+namespace platform {
+
 class Camera;
 class UiPointer;
 
@@ -65,3 +67,5 @@ private:
     bool still_ = false;
     int uiDrawCalls_ = 0;
 };
+
+}  // namespace platform

@@ -23,6 +23,8 @@
 #include "platform/window/sdl/Screenshot.h"
 #include "platform/window/sdl/WindowRenderer.h"
 
+namespace platform {
+
 namespace {
 // The headless frame length: screenshots of a seed are the same picture on
 // every machine, however fast it draws.
@@ -205,3 +207,5 @@ int WindowSession::TakeScreenshot() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return saved ? 0 : 1;
 }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/window/sdl/OffscreenFrame.h"
 #include "platform/window/sdl/WindowOptions.h"
 
+namespace platform {
+
 class SdlInput;
 class WindowRenderer;
 class SdlAudio;
@@ -47,3 +49,5 @@ private:
     std::unique_ptr<InputRecorder> recorder_;
     DisplaySettings applied_;
 };
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/system/Log.h"
 #include "platform/system/ScratchDir.h"
 
+using namespace platform;
+
 using Halvorn::Core::BannerPosition;
 using Halvorn::Core::GameConfig;
 using Halvorn::Core::PackageName;

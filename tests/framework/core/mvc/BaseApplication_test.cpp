@@ -13,6 +13,8 @@
 #include "platform/system/Log.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::MVC;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "platform/render/Screen.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::MVC;
 
 namespace {

@@ -16,6 +16,8 @@
 #include "support/EngineFixture.h"
 #include "support/InstallBackEnd.h"
 
+using namespace platform;
+
 using Halvorn::Core::Notifications::NotificationManagerTemplate;
 
 namespace {

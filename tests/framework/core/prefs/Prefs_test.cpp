@@ -10,6 +10,8 @@
 #include "framework/core/prefs/StringPP.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::Utilities;
 using Halvorn::Core::Events::EventSystem;
 using Halvorn::Core::Events::HalvornEvent;

@@ -18,6 +18,8 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::Privacy;
 
 namespace {

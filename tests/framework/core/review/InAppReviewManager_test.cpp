@@ -12,6 +12,8 @@
 #include "support/EngineFixture.h"
 #include "support/InstallBackEnd.h"
 
+using namespace platform;
+
 using Halvorn::Core::InAppReview::InAppReviewManager;
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include "framework/core/events/OnAppPauseEventArgs.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::Events;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "platform/engine/SceneManager.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::Events;
 using Halvorn::Core::Utilities::MainThreadQueue;
 

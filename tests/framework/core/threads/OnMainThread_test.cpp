@@ -8,6 +8,8 @@
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
+using namespace platform;
+
 using Halvorn::Core::Utilities::MainThreadQueue;
 using Halvorn::Core::Utilities::OnMainThread;
 

@@ -5,6 +5,8 @@
 #include "framework/core/events/EventSystem.h"
 #include "platform/audio/AudioListener.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::Events;
 using Halvorn::Core::Utilities::DisableSoundOnAd;
 

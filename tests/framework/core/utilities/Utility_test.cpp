@@ -15,6 +15,8 @@
 #include "support/EngineFixture.h"
 #include "support/InstallBackEnd.h"
 
+using namespace platform;
+
 using namespace Halvorn::Core::Utilities;
 using Halvorn::Core::Notifications::NotificationManagerTemplate;
 

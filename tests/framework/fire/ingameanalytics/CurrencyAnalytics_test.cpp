@@ -9,6 +9,8 @@
 #include "framework/gameservices/GameServices.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace Fire = Halvorn::Fire;
 using namespace Fire::InGameAnalytics;
 

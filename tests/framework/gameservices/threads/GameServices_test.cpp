@@ -5,6 +5,8 @@
 #include "framework/gameservices/GameServicesFixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+using namespace platform;
+
 namespace {
 using Strings = std::vector<std::string>;
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+using namespace platform;
+
 namespace {
 using physics::ContactPhase;
 using physics::ContactTracker;

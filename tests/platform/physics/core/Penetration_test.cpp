@@ -8,6 +8,8 @@
 
 #include "platform/physics/core/SegmentMath.h"
 
+using namespace platform;
+
 using namespace physics;
 
 namespace {

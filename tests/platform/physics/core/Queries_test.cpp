@@ -6,6 +6,8 @@
 
 #include <random>
 
+using namespace platform;
+
 using namespace physics;
 
 namespace {

@@ -10,6 +10,8 @@
 #include <random>
 #include <set>
 
+using namespace platform;
+
 using namespace physics;
 
 namespace {

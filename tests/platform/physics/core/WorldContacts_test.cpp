@@ -7,6 +7,8 @@
 
 #include "platform/physics/core/World.h"
 
+using namespace platform;
+
 using namespace physics;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "platform/window/sdl/WindowOptions.h"
 
+using namespace platform;
+
 namespace {
 Vec3 P(const MeshVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
 Vec3 N(const MeshVertex& v) { return {v.normal[0], v.normal[1], v.normal[2]}; }

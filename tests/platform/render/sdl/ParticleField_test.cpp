@@ -5,6 +5,8 @@
 
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 class ParticleFieldTest : public EngineFixture {
 protected:

@@ -6,6 +6,8 @@
 
 // The answer comes from a worker, as the SDK's does, but it has come when the
 // call returns: the services then start on the same frame on any machine.
+using namespace platform;
+
 TEST(ServiceInitializer, AnswersOnAWorkerBeforeTheCallReturns) {
     int status = -1;
     std::thread::id answeredOn;

@@ -7,6 +7,8 @@
 #include "platform/system/Log.h"
 #include "platform/system/ScratchDir.h"
 
+using namespace platform;
+
 namespace {
 class LocalNotificationStoreTest : public ::testing::Test {
 protected:

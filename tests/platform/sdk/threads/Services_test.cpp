@@ -10,6 +10,8 @@
 #include "platform/sdk/fire/AnalyticsService.h"
 #include "support/FakeAdSdk.h"
 
+using namespace platform;
+
 TEST(ServicesThreads, AWorkerReadsOneWholeSetWhileTheMainThreadInstalls) {
     FakeAdSdk adsA, adsB;
     AnalyticsService analyticsA, analyticsB;

@@ -15,6 +15,8 @@
 #include "platform/window/sdl/WindowOptions.h"
 #include "support/Programs.h"
 
+using namespace platform;
+
 namespace {
 // The X server's own word on the window's size (xwininfo), when it can be had.
 bool ServerSize(int& width, int& height) {

@@ -16,6 +16,8 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiBuilder.h"
 
+namespace platform {
+
 namespace {
 // Ads draw above every canvas of the game.
 constexpr int kAdSortingOrder = 1000;
@@ -174,3 +176,5 @@ void HouseAdPresenter::ShowCountdown(int secondsLeft) {
     else
         countdown_->text = finished_ ? "" : fmt::format("Close in {} s", secondsLeft);
 }
+
+}  // namespace platform

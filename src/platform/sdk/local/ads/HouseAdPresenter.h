@@ -16,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace platform {
+
 class LocalAdNetwork;
 
 class HouseAdPresenter : public Component {
@@ -77,3 +79,5 @@ private:
     Ref<Text> headline_, body_, countdown_, slogan_;
     Ref<Button> close_;
 };
+
+}  // namespace platform

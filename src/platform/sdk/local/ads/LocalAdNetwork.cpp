@@ -9,6 +9,8 @@
 #include "platform/sdk/local/ads/HouseAdPresenter.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 constexpr const char* kPlacement = "DefaultRewardedVideo";
 const char* YesNo(bool b) { return b ? "true" : "false"; }
@@ -363,3 +365,5 @@ std::vector<std::string> LocalAdNetwork::LogLines() const {
     lines.insert(lines.end(), log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(logOldest_));
     return lines;
 }
+
+}  // namespace platform

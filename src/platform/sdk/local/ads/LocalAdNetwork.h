@@ -36,6 +36,8 @@
 #include "platform/sdk/ads/AdMediation.h"
 #include "platform/sdk/local/ads/LocalAdNetworkSettings.h"
 
+namespace platform {
+
 class HouseAdPresenter;
 
 class LocalAdNetwork : public AdMediation {
@@ -143,3 +145,5 @@ private:
     bool stop_ = false;
     std::thread worker_;
 };
+
+}  // namespace platform

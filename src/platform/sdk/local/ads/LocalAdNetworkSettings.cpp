@@ -7,6 +7,8 @@
 
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 void ReadNumber(const nlohmann::json& j, const char* key, double& out, double lo, double hi) {
     const auto it = j.find(key);
@@ -44,3 +46,5 @@ LocalAdNetworkSettings LocalAdNetworkSettings::Load(const std::filesystem::path&
     Log::Warning("[Ads] {} is not a JSON object; the ad network keeps its defaults", kFileName);
     return {};
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace platform {
+
 struct LocalAdNetworkSettings {
     static constexpr std::string_view kFileName = "ad_network.json";
 
@@ -25,3 +27,5 @@ struct LocalAdNetworkSettings {
     // The file in dir, or the defaults when there is none or it cannot be read.
     static LocalAdNetworkSettings Load(const std::filesystem::path& dir);
 };
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 using json = nlohmann::json;
 
 namespace {
@@ -234,3 +236,5 @@ bool DurableAnalytics::UploadBatch(std::unique_lock<std::mutex>& lock) {
     RewriteFile();
     return true;
 }
+
+}  // namespace platform

@@ -32,6 +32,8 @@
 
 #include "platform/sdk/fire/AnalyticsService.h"
 
+namespace platform {
+
 class HttpClient;
 
 class DurableAnalytics final : public AnalyticsService {
@@ -97,3 +99,5 @@ private:
     std::chrono::steady_clock::time_point nextAttempt_{};
     std::thread thread_;
 };
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/system/BoundedJson.h"
 #include "platform/system/DataFile.h"
 
+namespace platform {
+
 using json = nlohmann::json;
 
 namespace {
@@ -116,3 +118,5 @@ void HttpPushMessaging::Poll() {
         ReportMessage(message);
     }
 }
+
+}  // namespace platform

@@ -18,6 +18,8 @@
 
 #include "platform/sdk/fire/PushMessaging.h"
 
+namespace platform {
+
 class HttpClient;
 
 class HttpPushMessaging final : public PushMessaging {
@@ -55,3 +57,5 @@ private:
     bool stopping_ = false;
     std::thread thread_;
 };
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/system/DataFile.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 using json = nlohmann::json;
 
 namespace {
@@ -145,3 +147,5 @@ void HttpRemoteConfig::Store(std::string_view fileName, const Configuration& con
     doc["values"] = config.values;
     DataFile::WriteReplacing(dataDir_ / fileName, doc.dump(2) + "\n");
 }
+
+}  // namespace platform

@@ -27,6 +27,8 @@
 
 #include "platform/sdk/RemoteConfig.h"
 
+namespace platform {
+
 class HttpClient;
 
 class HttpRemoteConfig final : public RemoteConfig {
@@ -64,3 +66,5 @@ private:
     ConfigInfo info_;
     std::optional<std::chrono::steady_clock::time_point> lastFetchThisRun_;
 };
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 
+namespace platform {
+
 namespace {
 constexpr int kRowsPerColumn = 18;
 constexpr int kMaxColumns = 3;
@@ -73,3 +75,5 @@ ServicePanel* AchievementsScreen::Show(const GameServicesBook& book, const Servi
                      ServiceUi::kMuted);
     return panel;
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace platform {
+
 class GameServicesBook;
 class ServicePanel;
 struct ServiceConsole;
@@ -26,3 +28,5 @@ public:
 
     static ServicePanel* Show(const GameServicesBook& book, const ServiceConsole& console);
 };
+
+}  // namespace platform

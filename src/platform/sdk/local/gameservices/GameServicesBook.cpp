@@ -6,6 +6,8 @@
 
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 // One prepared statement with bound values, finalised on scope exit.
 class Statement {
@@ -185,3 +187,5 @@ GameServicesBook::Board GameServicesBook::Leaderboard(std::string_view id) const
     }
     return board;
 }
+
+}  // namespace platform

@@ -18,6 +18,8 @@
 
 struct sqlite3;
 
+namespace platform {
+
 class GameServicesBook {
 public:
     static constexpr std::string_view kFileName = "gameservices.sqlite3";
@@ -69,3 +71,5 @@ private:
     mutable std::mutex mutex_;
     sqlite3* db_ = nullptr;
 };
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include "platform/sdk/local/gameservices/ServiceUi.h"
 #include "platform/ui/Text.h"
 
+namespace platform {
+
 namespace {
 std::string History(const GameServicesBook::Board& board) {
     if (board.history.empty()) return "no scores yet";
@@ -51,3 +53,5 @@ ServicePanel* LeaderboardsScreen::Show(const GameServicesBook& book, const Servi
     }
     return panel;
 }
+
+}  // namespace platform

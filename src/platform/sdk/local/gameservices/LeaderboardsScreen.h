@@ -3,6 +3,8 @@
 // the scores posted to it, latest last. Closed with its Close button or Esc.
 #pragma once
 
+namespace platform {
+
 class GameServicesBook;
 class ServicePanel;
 struct ServiceConsole;
@@ -14,3 +16,5 @@ public:
 
     static ServicePanel* Show(const GameServicesBook& book, const ServiceConsole& console);
 };
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 using Clock = std::chrono::steady_clock;
 
@@ -211,3 +213,5 @@ bool LocalGameServices::paced() const { return worker_->paced; }
 int LocalGameServices::pendingAnswers() const { return worker_->pending; }
 
 const GameServicesBook& LocalGameServices::book() const { return *worker_->book; }
+
+}  // namespace platform

@@ -24,6 +24,8 @@
 #include "platform/sdk/local/gameservices/LocalServiceSettings.h"
 #include "platform/sdk/local/gameservices/ServiceConsole.h"
 
+namespace platform {
+
 class GameServicesBook;
 
 class LocalGameServices : public GameServicesPlatform {
@@ -68,3 +70,5 @@ private:
     ServiceConsole console_;
     bool interactive_ = false;
 };
+
+}  // namespace platform

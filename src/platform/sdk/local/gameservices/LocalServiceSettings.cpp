@@ -6,6 +6,8 @@
 
 #include "platform/system/Log.h"
 
+namespace platform {
+
 LocalServiceSettings LocalServiceSettings::Parse(std::string_view text) {
     LocalServiceSettings s;
     const auto j = nlohmann::json::parse(text, nullptr, false);
@@ -33,3 +35,5 @@ LocalServiceSettings LocalServiceSettings::Load(const std::filesystem::path& dat
     text << in.rdbuf();
     return Parse(text.str());
 }
+
+}  // namespace platform

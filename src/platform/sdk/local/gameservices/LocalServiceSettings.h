@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 struct LocalServiceSettings {
     static constexpr std::string_view kFileName = "gameservices.json";
 
@@ -20,3 +22,5 @@ struct LocalServiceSettings {
     static LocalServiceSettings Parse(std::string_view json);
     static LocalServiceSettings Load(const std::filesystem::path& dataDir);
 };
+
+}  // namespace platform

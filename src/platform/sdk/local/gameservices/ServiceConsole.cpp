@@ -5,6 +5,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/system/Log.h"
 
+namespace platform {
+
 namespace {
 std::vector<ServiceConsole::Entry> Rows(const nlohmann::json& j, const char* name) {
     std::vector<ServiceConsole::Entry> out;
@@ -38,3 +40,5 @@ ServiceConsole ServiceConsole::LoadDefault() {
     }
     return Parse(*text);
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 struct ServiceConsole {
     struct Entry {
         std::string id;
@@ -19,3 +21,5 @@ struct ServiceConsole {
     static ServiceConsole Parse(std::string_view json);
     static ServiceConsole LoadDefault();
 };
+
+}  // namespace platform

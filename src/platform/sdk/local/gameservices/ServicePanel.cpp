@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 
+namespace platform {
+
 void ServicePanel::Close() {
     if (closing_) return;
     closing_ = true;
@@ -12,3 +14,5 @@ void ServicePanel::Close() {
 void ServicePanel::Update() {
     if (!closing_ && Input::GetKeyDown(KeyCode::Escape) && onEscape) onEscape();
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class ServicePanel : public Component {
 public:
     std::function<void()> onEscape;
@@ -19,3 +21,5 @@ protected:
 private:
     bool closing_ = false;
 };
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 
+namespace platform {
+
 ServicePanel* ServiceUi::Overlay(const char* name) {
     GameObject* root = UiBuilder::ScreenCanvas(name, kSortingOrder);
     GameObject* backdrop = UiBuilder::Stretched("Backdrop", root->transform(), {0, 0}, {1, 1});
@@ -59,3 +61,5 @@ std::string ServiceUi::Date(std::int64_t unixSeconds) {
     const DateTime local = DateTime::FromUnixSeconds(static_cast<double>(unixSeconds)).ToLocalTime();
     return fmt::format("{:04}-{:02}-{:02}", local.Year(), local.Month(), local.Day());
 }
+
+}  // namespace platform

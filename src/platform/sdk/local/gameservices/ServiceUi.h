@@ -10,6 +10,8 @@
 #include "platform/render/Color.h"
 #include "platform/ui/TextAnchor.h"
 
+namespace platform {
+
 class Button;
 class ServicePanel;
 class GameObject;
@@ -18,7 +20,7 @@ class Transform;
 
 class ServiceUi {
 public:
-    static constexpr int kSortingOrder = 1000;  // over every game canvas
+    static constexpr int kSortingOrder = 1000;                // over every game canvas
     static constexpr Color kCard{0.11f, 0.12f, 0.15f, 1.0f};  // opaque: nothing of the game shows through
     static constexpr Color kMuted{0.62f, 0.65f, 0.7f, 1};
 
@@ -38,3 +40,5 @@ public:
     // "2026-12-23" in the device's time zone.
     static std::string Date(std::int64_t unixSeconds);
 };
+
+}  // namespace platform

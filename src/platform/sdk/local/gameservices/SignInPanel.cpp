@@ -6,6 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace platform {
+
 SignInPanel* SignInPanel::Show(const std::string& displayName, Choice onChoice) {
     Engine::ConstructionScope scope;
     ServicePanel* panel = ServiceUi::Overlay(kObjectName);
@@ -41,3 +43,5 @@ bool SignInPanel::Answer(bool accepted) {
 }
 
 void SignInPanel::OnDestroy() { Answer(false); }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 #include "platform/engine/Component.h"
 
+namespace platform {
+
 class SignInPanel : public Component {
 public:
     using Choice = std::function<void(bool accepted)>;
@@ -26,3 +28,5 @@ private:
     bool Answer(bool accepted);  // false when already answered
     Choice onChoice_;
 };
+
+}  // namespace platform

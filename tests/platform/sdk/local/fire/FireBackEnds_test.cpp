@@ -18,6 +18,8 @@
 #include "platform/system/DataFile.h"
 #include "support/LoopbackServer.h"
 
+using namespace platform;
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 

@@ -12,6 +12,8 @@
 #include "platform/ui/UIRect.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 LocalAdNetworkSettings Settings(double fill, double showFailure = 0, bool earlyReward = false) {
     LocalAdNetworkSettings s;

@@ -19,6 +19,8 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
+using namespace platform;
+
 namespace {
 using namespace std::chrono_literals;
 

@@ -205,8 +205,11 @@ TEST(WorldRoomTest, AnEmptiedWorldGivesBackItsRoomAndKeepsItsLayers) {
     world.ReleaseRoom();
     const std::size_t left = inUse() > before ? inUse() - before : 0;
     // Kept, it is all of it (3.2 of 3.0 MB here); released, about 0.4 MB
-    // of malloc's own lists stays.
-    EXPECT_LT(left, grown / 4) << "bytes kept of " << grown;
+    // of malloc's own lists stays. Under a sanitizer's allocator the C
+    // library's heap figures stay at zero, and only the rest is checked.
+    if (grown > 0) {
+        EXPECT_LT(left, grown / 4) << "bytes kept of " << grown;
+    }
     EXPECT_FALSE(world.LayersCollide(3, 4));
     EXPECT_FALSE(world.IsValid(old));
     EXPECT_EQ(world.AddCollider({}).index, 0u);

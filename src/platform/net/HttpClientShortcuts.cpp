@@ -16,6 +16,12 @@ bool HasHttpScheme(std::string_view url) {
     return starts("http://") || starts("https://");
 }
 
+std::string RefusalOf(const HttpRequest& request) {
+    if (!HasHttpScheme(request.url)) return "only http and https URLs are fetched";
+    if (request.method != "GET" && request.method != "POST") return "unsupported method";
+    return {};
+}
+
 void HttpClient::Get(std::string url, Completion done) {
     HttpRequest r;
     r.url = std::move(url);

@@ -29,5 +29,8 @@ struct HttpRequest {
 // Whether the URL is one a client fetches: http or https, in any case. Every
 // back end refuses the rest (file:, data:, ...) before anything goes out.
 bool HasHttpScheme(std::string_view url);
+// Why a client will not send the request (not http or https, a method other
+// than GET or POST), or empty when it will.
+std::string RefusalOf(const HttpRequest& request);
 
 }  // namespace platform

@@ -139,12 +139,7 @@ HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 HttpClient::~HttpClient() { (void)worker_.release(); }
 
 void HttpClient::Send(HttpRequest request, Completion done) {
-    std::string refusal;
-    if (!HasHttpScheme(request.url))
-        refusal = "only http and https URLs are fetched";
-    else if (request.method != "GET" && request.method != "POST")
-        refusal = "unsupported method";
-    if (!refusal.empty()) {
+    if (const std::string refusal = RefusalOf(request); !refusal.empty()) {
         if (done) done(HttpResponse{0, {}, refusal});
         return;
     }
